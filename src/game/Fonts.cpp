@@ -1,0 +1,11 @@
+#include "game/Fonts.h"
+
+namespace blixes {
+
+Fonts Fonts::create() {
+    constexpr int Light = 300;
+    return Fonts{Font::open({"FrankRuehl", 29, Light}), Font::open({"FrankRuehl", 49, Light}),
+                 Font::open({"FrankRuehl", 20, Light})};
+}
+
+}  // namespace blixes

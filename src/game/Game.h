@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/DialogRequests.h"
+#include "game/DisplayRecords.h"
+#include "game/Fonts.h"
+#include "game/MainMenuState.h"
+#include "game/PasswordTable.h"
+#include "game/Random.h"
+#include "game/Settings.h"
+#include "game/ShellFlags.h"
+#include "game/TickState.h"
+#include "platform/Platform.h"
+
+namespace blixes {
+
+// Builds a modal dialog's procedure for its template. The dialog closes itself through the
+// platform's endModal.
+using DialogFactory = std::function<WindowProcedure(int templateId)>;
+
+// The program-wide state of one run of the game: plain records, each owned by the part of
+// the game that gives it meaning, gathered here so that one run has one home.
+struct Game {
+    explicit Game(Platform& p) : platform(p) {}
+
+    Platform& platform;
+    Edition edition;
+    ShellFlags shell;
+    Settings settings;
+    DisplayRecords display;
+    TickState tick;
+    DialogRequests dialogs;
+    GameRandom random;
+    Fonts fonts;
+    MainMenuState menu;
+    PasswordTable passwords{};
+    int passwordIndex = 0;
+    int stageNumber = 0;  // -1 once the main menu has been set up
+    std::vector<std::string> videoPlayerArguments;
+    // The dialogs the game can open, by template number.
+    std::map<int, DialogFactory> dialogFactories;
+};
+
+}  // namespace blixes

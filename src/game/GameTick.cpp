@@ -1,0 +1,104 @@
+#include "game/GameTick.h"
+
+#include <stdexcept>
+
+#include "platform/VirtualKeys.h"
+
+namespace blixes {
+namespace {
+
+// The note shown full-screen waits for a key. Returns false when the tick must end here.
+bool noteWait(Game& game) {
+    TickState& t = game.tick;
+    if (game.shell.splashShowing || t.shownNote < 0) return true;
+    Platform& p = game.platform;
+    const int action2 = game.settings.keyBindings[Settings::Action2];
+    const bool action2Down = p.keyDown(action2);
+    if (!action2Down) t.noteLatch = false;
+    const bool dismiss =
+        p.keyDown(vk::Return) || p.keyDown(vk::Escape) || p.keyDown(vk::Space) || (action2Down && !t.noteLatch);
+    if (!dismiss) return false;
+    if (action2Down) t.noteLatch = true;
+    t.noteDismissed = true;
+    t.shownNote = -1;
+    return true;
+}
+
+// The head of the tick, run in every phase. Returns false when the tick ends after it.
+bool tickHead(Game& game) {
+    if (!noteWait(game)) return false;
+    if (game.shell.stageVideoRunning) return false;
+    if (game.shell.creditsTick >= 0) {
+        game.platform.invalidate();
+        return false;
+    }
+    if (game.shell.splashShowing) {
+        game.shell.splashTicks += 1;
+        if (game.shell.splashTicks >= TickState::SplashLength) {
+            game.shell.splashShowing = false;
+            game.platform.invalidate();
+        }
+        return false;
+    }
+    if (game.stageNumber == -1) return false;
+    if (game.shell.gamePaused) return false;
+    return true;
+}
+
+bool dialogCondition(const Game& game, const DialogInfo& info) {
+    if (info.kind == DialogKind::StageComplete) return game.tick.stageComplete || exitTestPasses(game);
+    return game.dialogs.requested[static_cast<std::size_t>(info.kind)];
+}
+
+// The first row of the dialog table whose condition holds decides. Returns true when the
+// table ended the tick (a dialog was opened, or its latch was already set).
+bool dialogRequests(Game& game) {
+    for (const DialogInfo& info : DialogTable) {
+        if (!dialogCondition(game, info)) continue;
+        if (game.dialogs.latch(info.kind)) return true;
+        if (info.kind == DialogKind::StageComplete) {
+            game.tick.stageComplete = true;
+            if (game.stageNumber == 13) game.tick.gameFinished = true;
+        }
+        openDialog(game, info.kind);
+        return true;
+    }
+    return false;
+}
+
+void keyHintTimer(Game& game) {
+    TickState& t = game.tick;
+    if (game.stageNumber == 1 || t.keyHintTimer == -1) return;
+    if (t.keyHintTimer < TickState::KeyHintLength) t.keyHintTimer += 1;
+    if (t.keyHintTimer == TickState::KeyHintLength && t.keyHintBarVisible) {
+        t.keyHintBarVisible = false;
+        t.keyHintTimer = -1;
+    }
+}
+
+void playStep(Game& game) { keyHintTimer(game); }
+
+}  // namespace
+
+bool exitTestPasses(const Game&) {
+    // No Stage is loaded, so there is no StageExit to stand in.
+    return false;
+}
+
+void openDialog(Game& game, DialogKind kind) {
+    const DialogInfo& info = dialogInfo(kind);
+    auto factory = game.dialogFactories.find(info.templateId);
+    if (factory == game.dialogFactories.end())
+        throw std::logic_error("no dialog is built from template " + std::to_string(info.templateId));
+    game.dialogs.latch(kind) = true;
+    game.shell.screenOwned = false;
+    game.platform.runModal(info.templateId, Rect{0, 0, 800, 600}, factory->second(info.templateId));
+}
+
+void gameTick(Game& game) {
+    if (!tickHead(game)) return;
+    if (dialogRequests(game)) return;
+    playStep(game);
+}
+
+}  // namespace blixes

@@ -1,0 +1,129 @@
+#include "game/GameWindow.h"
+
+#include "game/GameTick.h"
+#include "platform/Files.h"
+
+namespace blixes {
+
+std::int64_t GameWindow::handle(const Message& message) {
+    switch (message.type) {
+        case MessageType::Create: startUp(); return 0;
+        case MessageType::Destroy: shutDown(); return 0;
+        case MessageType::SetFocus: focusGained(); return 0;
+        case MessageType::KillFocus: focusLost(); return 0;
+        case MessageType::Paint: paint(); return 0;
+        case MessageType::Timer:
+            if (message.wParam == TimerId) gameTick(game_);
+            return 0;
+        case MessageType::KeyDown: return keyDown(message);
+        case MessageType::KeyUp: return keyUp(message);
+        case MessageType::Command: command(message.wParam); return 0;
+        case MessageType::Close: return 0;
+    }
+    return 0;
+}
+
+void GameWindow::missingFile(const std::string& path) {
+    game_.platform.messageBox("Missing The File " + path, "", MessageIcon::Error);
+    game_.platform.sendMessage(Message{MessageType::Destroy, 0, 0});
+}
+
+void GameWindow::startUp() {
+    Platform& p = game_.platform;
+    // The argument list of the video players; the first is the program-name slot.
+    game_.videoPlayerArguments = {"child", "ixpnena", "jtppvji"};
+    p.showCursor(false);
+    game_.fonts = Fonts::create();
+    game_.random.seed(static_cast<std::uint32_t>(p.wallClockSeconds() % 100));
+    game_.random.next();
+
+    auto settings = readSettingsFile(Settings::FileName);
+    if (!settings) {
+        missingFile(Settings::FileName);
+        return;
+    }
+    game_.settings = *settings;
+    game_.display.build(p, game_.settings);
+
+    // The main menu starts with an empty, closed password box.
+    game_.menu.passwordEntry = false;
+    game_.menu.typedPassword.clear();
+    game_.stageNumber = -1;
+
+    game_.passwords = makePasswordTable(game_.edition);
+    game_.passwordIndex = 0;
+
+    game_.shell.screenOwned = true;
+
+    game_.shell.introVideoRunning = true;
+    p.runProgramAndWait((executableFolder() / "vantor").string(), game_.videoPlayerArguments);
+    game_.shell.introVideoRunning = false;
+
+    p.setTimer(TimerId, TimerPeriodMs);
+}
+
+void GameWindow::shutDown() {
+    // Written whether or not the file was read: a missing file leaves one of zeros.
+    writeSettingsFile(Settings::FileName, game_.settings);
+    game_.display.switchToDesktopMode(game_.platform, display_change::Fullscreen);
+    game_.platform.postQuit(0);
+}
+
+void GameWindow::focusGained() {
+    if (!game_.shell.screenOwned) return;
+    game_.display.switchToGameMode(game_.platform, display_change::Reset | display_change::SetPrimary);
+    game_.platform.showMainWindow(ShowState::Maximized);
+    game_.platform.setTimer(TimerId, TimerPeriodMs);
+}
+
+void GameWindow::focusLost() {
+    if (!game_.shell.screenOwned) return;
+    game_.platform.killTimer(TimerId);
+    game_.display.switchToDesktopMode(game_.platform, 0);
+    game_.platform.showMainWindow(ShowState::Minimized);
+}
+
+void GameWindow::paint() {
+    const ShellFlags& s = game_.shell;
+    // While a video player runs nothing is painted.
+    if (s.stageVideoRunning || s.introVideoRunning) return;
+    // The ending dialog covers the screen.
+    if (game_.stageNumber == 99) return;
+}
+
+std::int64_t GameWindow::keyDown(const Message& message) {
+    ShellFlags& s = game_.shell;
+    if (s.introVideoRunning || s.creditsTick >= 0) return 0;
+    if (s.splashShowing) {
+        // A key ends the splash two ticks later.
+        s.splashTicks = TickState::SplashKeyTicks;
+        return 0;
+    }
+    if (game_.stageNumber == -1) return 1;
+    (void)message;
+    return 0;
+}
+
+std::int64_t GameWindow::keyUp(const Message&) {
+    const ShellFlags& s = game_.shell;
+    if (s.introVideoRunning || s.creditsTick >= 0) return 0;
+    if (game_.stageNumber == -1) {
+        game_.menu.menuKeyArmed = true;
+        return 1;
+    }
+    return 0;
+}
+
+void GameWindow::command(std::int64_t id) {
+    if (id == QuitCommand) game_.platform.sendMessage(Message{MessageType::Destroy, 0, 0});
+}
+
+int runGame(Game& game) {
+    GameWindow window(game);
+    Platform& p = game.platform;
+    p.createMainWindow("The Blixes", 800, 600, [&window](const Message& m) { return window.handle(m); });
+    p.showMainWindow(ShowState::Maximized);
+    return p.runMessageLoop();
+}
+
+}  // namespace blixes

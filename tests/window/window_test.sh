@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Starts the real game in a real window under Xvfb, checks that its 800 x 600 window
+# appears and shows a picture, then closes it and checks the clean shut-down.
+set -euo pipefail
+game=$1
+res=$2
+work=$(mktemp -d)
+game_pid=""
+xvfb_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cp -r "$res" "$work/res"
+cp "$game" "$work/blixes"
+
+display_number=$(( 90 + RANDOM % 100 ))
+Xvfb ":$display_number" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$display_number"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+
+# The settings the game must write back on a clean exit: not the demo's.
+python3 - "$work/res/keys.vnt" <<'PY'
+import struct, sys
+open(sys.argv[1], "wb").write(struct.pack("<12i", 37, 39, 38, 40, 17, 32, 87, 81, 75, 32, 150, 50))
+PY
+cp "$work/res/keys.vnt" "$work/expected.vnt"
+
+# Started from another folder: the game finds res/ beside itself.
+(cd / && SDL_AUDIODRIVER=dummy exec "$work/blixes") >"$work/game.log" 2>&1 &
+game_pid=$!
+
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --name '^The Blixes$' 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable' && break
+  window=""
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no window titled 'The Blixes' appeared"; cat "$work/game.log"; exit 1; }
+sleep 1
+
+geometry=$(xwininfo -id "$window")
+width=$(awk '/Width:/ {print $2}' <<<"$geometry")
+height=$(awk '/Height:/ {print $2}' <<<"$geometry")
+[ "$width" = 800 ] && [ "$height" = 600 ] || { echo "window is ${width}x${height}, not 800x600"; exit 1; }
+
+import -window "$window" "$work/shot.png"
+size=$(identify -format '%wx%h' "$work/shot.png")
+[ "$size" = 800x600 ] || { echo "screenshot is $size"; exit 1; }
+# The window shows what the game drew (a window that never presented stays black).
+mean=$(convert "$work/shot.png" -format '%[fx:mean]' info:)
+echo "window ${width}x${height}, mean brightness ${mean}"
+awk -v m="$mean" 'BEGIN { exit !(m > 0.05) }' || { echo "the window is black: nothing was presented"; exit 1; }
+
+# Closing the window (Alt+F4) runs the normal shut-down, which writes the Settings.
+rm -f "$work/res/keys.vnt"
+xdotool key --window "$window" alt+F4
+for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$game_pid" 2>/dev/null; then echo "the game did not end after Alt+F4"; exit 1; fi
+wait "$game_pid" && status=0 || status=$?
+game_pid=""
+[ "$status" = 0 ] || { echo "the game ended with status $status"; cat "$work/game.log"; exit 1; }
+cmp "$work/res/keys.vnt" "$work/expected.vnt" || { echo "the Settings were not written back"; exit 1; }
+echo "window test passed"

@@ -1,0 +1,49 @@
+// blixes-tool: the developers' and modders' command line.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <exception>
+
+#include "resources/BuildRes.h"
+#include "sim/Sim.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"blixes-tool: build the demo data and run the game headless"};
+    app.require_subcommand(1);
+
+    std::string source, out;
+    auto* build = app.add_subcommand("build-res", "Build the res/ folder from the content sources");
+    build->add_option("SRC", source, "the content folder")->required();
+    build->add_option("OUT", out, "the res folder to write")->required();
+
+    blixes::SimOptions sim;
+    std::string res, input, shots, state;
+    int stage = 0;
+    auto* simCommand = app.add_subcommand("sim", "Run the game headless with scripted keys");
+    simCommand->add_option("--res", res, "the res folder")->required();
+    auto* stageOption = simCommand->add_option("--stage", stage, "start Stage N as its password would");
+    auto* inputOption = simCommand->add_option("--input", input, "the key script");
+    simCommand->add_option("--ticks", sim.ticks, "stop after N GameTicks");
+    simCommand->add_option("--seed", sim.seed, "what the wall clock reads at start-up");
+    auto* shotsOption = simCommand->add_option("--shots", shots, "folder for the window's pictures");
+    simCommand->add_option("--every", sim.every, "write the window every K ticks");
+    auto* stateOption = simCommand->add_option("--state", state, "write the final state as JSON");
+
+    CLI11_PARSE(app, argc, argv);
+
+    if (*build) {
+        try {
+            blixes::buildRes(source, out);
+            return 0;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "build-res: %s\n", e.what());
+            return 1;
+        }
+    }
+    sim.res = res;
+    if (*stageOption) sim.stage = stage;
+    if (*inputOption) sim.input = input;
+    if (*shotsOption) sim.shots = shots;
+    if (*stateOption) sim.state = state;
+    return blixes::runSim(sim);
+}

@@ -1,0 +1,54 @@
+#include "resources/BuildRes.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "game/Settings.h"
+#include "platform/Files.h"
+#include "platform/VirtualKeys.h"
+
+namespace blixes {
+namespace {
+
+nlohmann::json readJson(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    try {
+        return nlohmann::json::parse(in);
+    } catch (const nlohmann::json::exception& e) {
+        throw std::runtime_error(path.string() + ": " + e.what());
+    }
+}
+
+void buildSettings(const std::filesystem::path& source, const std::filesystem::path& out) {
+    const auto path = source / "settings.json";
+    nlohmann::json j = readJson(path);
+    static constexpr const char* Roles[Settings::KeyCount] = {"walkLeft", "walkRight",   "climbUp",    "climbDown",
+                                                             "action1",  "action2",     "changeRight", "changeLeft"};
+    Settings s;
+    try {
+        for (int i = 0; i < Settings::KeyCount; ++i) {
+            std::string name = j.at("keyBindings").at(Roles[i]).get<std::string>();
+            auto code = vk::parse(name);
+            if (!code) throw std::runtime_error(path.string() + ": unknown key \"" + name + "\" for " + Roles[i]);
+            s.keyBindings[static_cast<std::size_t>(i)] = *code;
+        }
+        s.refreshRate = j.at("refreshRate").get<int>();
+        s.colourDepth = j.at("colourDepth").get<int>();
+        s.musicVolume = j.at("musicVolume").get<int>();
+        s.effectsVolume = j.at("effectsVolume").get<int>();
+    } catch (const nlohmann::json::exception& e) {
+        throw std::runtime_error(path.string() + ": " + e.what());
+    }
+    if (!writeSettingsFile(out / "keys.vnt", s)) throw std::runtime_error("cannot write " + (out / "keys.vnt").string());
+}
+
+}  // namespace
+
+void buildRes(const std::filesystem::path& source, const std::filesystem::path& out) {
+    std::filesystem::create_directories(out);
+    buildSettings(source, out);
+}
+
+}  // namespace blixes
