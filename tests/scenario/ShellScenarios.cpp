@@ -44,6 +44,12 @@ TEST(ShellScenario, StartUpShowsTheWindowAndRunsTheTimer) {
     const auto& desktop = s["displayChanges"][1];
     EXPECT_EQ(desktop["flags"], 4);
     EXPECT_EQ(desktop["mode"], s["DesktopMode"]);
+    // The order of start-up as the machine saw it.
+    const std::vector<std::string> calls = s["platformCalls"];
+    const std::vector<std::string> startUp(calls.begin(), calls.begin() + 7);
+    EXPECT_EQ(startUp, (std::vector<std::string>{"showCursor false", "currentDisplayMode", "currentDisplayMode",
+                                                 "runProgramAndWait vantor", "setTimer 0 50", "showWindow maximized",
+                                                 "changeDisplayMode record 1073741840"}));
     EXPECT_EQ(s["PasswordTable"][0]["name"], "QUBAN");
     EXPECT_EQ(s["PasswordTable"][12]["stage"], 13);
 }

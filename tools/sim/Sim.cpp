@@ -49,6 +49,7 @@ nlohmann::ordered_json dumpRecord(const HeadlessPlatform& platform) {
         j["windowShows"].push_back(
             {{"state", s.state == ShowState::Maximized ? "maximized" : "minimized"}, {"tick", s.tick}});
     j["fadeSteps"] = r.fadeSteps;
+    j["platformCalls"] = r.calls;
     return j;
 }
 

@@ -25,7 +25,23 @@ std::int64_t HeadlessPlatform::timerPeriod(int id) const {
     return it == periods_.end() || !timerRunning(id) ? 0 : it->second;
 }
 
+void HeadlessPlatform::showCursor(bool visible) {
+    record_.calls.push_back(std::string("showCursor ") + (visible ? "true" : "false"));
+    cursorVisible_ = visible;
+}
+
+DisplayMode HeadlessPlatform::currentDisplayMode() {
+    record_.calls.push_back("currentDisplayMode");
+    return current_;
+}
+
+void HeadlessPlatform::killTimer(int id) {
+    record_.calls.push_back("killTimer " + std::to_string(id));
+    LoopPlatform::killTimer(id);
+}
+
 void HeadlessPlatform::setTimer(int id, int periodMs) {
+    record_.calls.push_back("setTimer " + std::to_string(id) + " " + std::to_string(periodMs));
     periods_[id] = periodMs;
     LoopPlatform::setTimer(id, periodMs);
 }
@@ -36,12 +52,17 @@ void HeadlessPlatform::openWindow(const std::string&, int width, int height) {
 }
 
 void HeadlessPlatform::showMainWindow(ShowState state) {
+    record_.calls.push_back(state == ShowState::Maximized ? "showWindow maximized" : "showWindow minimized");
     record_.windowShows.push_back(HeadlessRecord::Show{state, gameTicks_});
     visible_ = state == ShowState::Maximized;
     if (visible_) {
         invalidate();
         activateMainWindow();
     }
+}
+
+void HeadlessPlatform::setKeyState(int virtualKey, bool down) {
+    if (virtualKey >= 0 && virtualKey < 256) keys_[static_cast<std::size_t>(virtualKey)] = down;
 }
 
 bool HeadlessPlatform::keyDown(int virtualKey) {
@@ -54,6 +75,7 @@ void HeadlessPlatform::presentFadeStep() {
 }
 
 void HeadlessPlatform::changeDisplayMode(const DisplayMode* mode, int flags) {
+    record_.calls.push_back("changeDisplayMode " + std::string(mode ? "record" : "none") + " " + std::to_string(flags));
     record_.displayChanges.push_back(
         HeadlessRecord::DisplayChange{mode == nullptr, mode ? *mode : desktopMode(), flags, gameTicks_});
     if (!mode) {
@@ -67,20 +89,24 @@ void HeadlessPlatform::changeDisplayMode(const DisplayMode* mode, int flags) {
 }
 
 void HeadlessPlatform::messageBox(const std::string& text, const std::string& caption, MessageIcon icon) {
+    record_.calls.push_back("messageBox");
     record_.messageBoxes.push_back(HeadlessRecord::MessageBox{text, caption, icon});
 }
 
 bool HeadlessPlatform::runProgramAndWait(const std::string& program, const std::vector<std::string>& arguments) {
+    record_.calls.push_back("runProgramAndWait " + std::filesystem::path(program).filename().string());
     record_.started.push_back(HeadlessRecord::Started{program, arguments, gameTicks_});
     return std::filesystem::exists(program);
 }
 
 std::unique_ptr<SoundClip> HeadlessPlatform::openSoundClip(const std::string& path) {
+    record_.calls.push_back("openSoundClip " + path);
     return std::make_unique<RecordingSoundClip>(path, std::filesystem::exists(path), record_.sounds, clock_,
                                                 gameTicks_);
 }
 
 void HeadlessPlatform::dialogOpening(int templateId) {
+    record_.calls.push_back("runModal " + std::to_string(templateId));
     record_.dialogsOpened.push_back(HeadlessRecord::DialogOpened{templateId, gameTicks_});
 }
 

@@ -49,6 +49,8 @@ struct HeadlessRecord {
     std::vector<DialogOpened> dialogsOpened;
     std::vector<SoundCall> sounds;
     std::vector<Show> windowShows;
+    // Every call the game made to the machine, in order ("setTimer 0 50", "showCursor false", ...).
+    std::vector<std::string> calls;
     int fadeSteps = 0;
     int presents = 0;
 };
@@ -75,15 +77,17 @@ public:
     bool cursorVisible() const { return cursorVisible_; }
     bool windowVisible() const { return visible_; }
     std::int64_t timerPeriod(int id) const;
+    // Sets a key's state at once, for tests that drive the game in-process.
+    void setKeyState(int virtualKey, bool down);
 
     void showMainWindow(ShowState state) override;
-    void showCursor(bool visible) override { cursorVisible_ = visible; }
+    void showCursor(bool visible) override;
     void sleep(int milliseconds) override { clock_ += milliseconds; }
     bool keyDown(int virtualKey) override;
     Surface& windowSurface() override { return window_; }
     void present() override { ++record_.presents; }
     void presentFadeStep() override;
-    DisplayMode currentDisplayMode() override { return current_; }
+    DisplayMode currentDisplayMode() override;
     void changeDisplayMode(const DisplayMode* mode, int flags) override;
     void messageBox(const std::string& text, const std::string& caption, MessageIcon icon) override;
     bool runProgramAndWait(const std::string& program, const std::vector<std::string>& arguments) override;
@@ -91,6 +95,7 @@ public:
     std::int64_t milliseconds() override { return clock_; }
     std::unique_ptr<SoundClip> openSoundClip(const std::string& path) override;
     void setTimer(int id, int periodMs) override;
+    void killTimer(int id) override;
 
     // The desktop mode a headless machine reports.
     static DisplayMode desktopMode();
