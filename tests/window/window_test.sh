@@ -31,7 +31,8 @@ PY
 cp "$work/res/keys.vnt" "$work/expected.vnt"
 
 # Started from another folder: the game finds res/ beside itself.
-(cd / && SDL_AUDIODRIVER=dummy exec "$work/blixes") >"$work/game.log" 2>&1 &
+# The X server's client libraries and drivers keep memory to the end; leaks are checked headless.
+(cd / && SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" exec "$work/blixes") >"$work/game.log" 2>&1 &
 game_pid=$!
 
 window=""
