@@ -30,6 +30,10 @@ public:
     }
     // A length-prefixed name.
     Bytes& name(std::string_view s) { return i32(static_cast<std::int32_t>(s.size())).text(s); }
+    Bytes& bytes(const Bytes& more) {
+        data_.insert(data_.end(), more.data_.begin(), more.data_.end());
+        return *this;
+    }
     Bytes& zeros(std::size_t n) {
         data_.resize(data_.size() + n, 0);
         return *this;
@@ -39,7 +43,11 @@ public:
         data_.resize(data_.size() - n);
         return *this;
     }
-    // Overwrites a 32-bit field already written.
+    // Overwrites a byte or a 32-bit field already written.
+    Bytes& set(std::size_t offset, unsigned char v) {
+        data_[offset] = v;
+        return *this;
+    }
     Bytes& patch32(std::size_t offset, std::uint32_t v) {
         for (int i = 0; i < 4; ++i) data_[offset + static_cast<std::size_t>(i)] = static_cast<unsigned char>(v >> (8 * i));
         return *this;
