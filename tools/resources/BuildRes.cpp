@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "game/Settings.h"
-#include "platform/Files.h"
 #include "platform/VirtualKeys.h"
+#include "resources/ResWriter.h"
 
 namespace blixes {
 namespace {
@@ -21,7 +21,7 @@ nlohmann::json readJson(const std::filesystem::path& path) {
     }
 }
 
-void buildSettings(const std::filesystem::path& source, const std::filesystem::path& out) {
+void buildSettings(const std::filesystem::path& source, const ResWriter& out) {
     const auto path = source / "settings.json";
     nlohmann::json j = readJson(path);
     static constexpr const char* Roles[Settings::KeyCount] = {"walkLeft", "walkRight",   "climbUp",    "climbDown",
@@ -41,14 +41,15 @@ void buildSettings(const std::filesystem::path& source, const std::filesystem::p
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(path.string() + ": " + e.what());
     }
-    if (!writeSettingsFile(out / "keys.vnt", s)) throw std::runtime_error("cannot write " + (out / "keys.vnt").string());
+    out.write("keys.vnt", s.toBytes());
 }
 
 }  // namespace
 
 void buildRes(const std::filesystem::path& source, const std::filesystem::path& out) {
     std::filesystem::create_directories(out);
-    buildSettings(source, out);
+    const ResWriter res(out);
+    buildSettings(source, res);
 }
 
 }  // namespace blixes
