@@ -120,25 +120,71 @@ AdjustmentTable::AdjustmentTable(const ColourAdjustment& a) {
 
 void Surface::stretchFrom(const Rect& dstRect, const Surface& src, const Rect& srcRect) {
     if (dstRect.empty() || srcRect.empty()) return;
-    bool adjust = halftone_ && adjustment_ != ColourAdjustment{};
-    AdjustmentTable table(adjust ? adjustment_ : ColourAdjustment{});
-    Rect clip = intersect(dstRect, bounds());
-    int dw = dstRect.width(), dh = dstRect.height();
-    int sw = srcRect.width(), sh = srcRect.height();
-    for (int y = clip.top; y < clip.bottom; ++y) {
-        int syy = srcRect.top + static_cast<int>(static_cast<long long>(y - dstRect.top) * sh / dh);
-        if (syy < 0 || syy >= src.height_) continue;
-        const Pixel* s = src.row(syy);
-        Pixel* d = row(y);
-        for (int x = clip.left; x < clip.right; ++x) {
-            int sxx = srcRect.left + static_cast<int>(static_cast<long long>(x - dstRect.left) * sw / dw);
-            if (sxx < 0 || sxx >= src.width_) continue;
-            Pixel p = s[sxx];
-            if (adjust) {
-                p = (static_cast<Pixel>(table.red[(p >> 16) & 0xff]) << 16) |
-                    (static_cast<Pixel>(table.green[(p >> 8) & 0xff]) << 8) | table.blue[p & 0xff];
+    const bool adjust = halftone_ && adjustment_ != ColourAdjustment{};
+    // The adjustment as three tables of pixels already shifted into place.
+    std::vector<Pixel> red(256), green(256), blue(256);
+    {
+        AdjustmentTable table(adjust ? adjustment_ : ColourAdjustment{});
+        for (int v = 0; v < 256; ++v) {
+            red[v] = static_cast<Pixel>(table.red[v]) << 16;
+            green[v] = static_cast<Pixel>(table.green[v]) << 8;
+            blue[v] = table.blue[v];
+        }
+    }
+    const Rect clip = intersect(dstRect, bounds());
+    if (clip.empty()) return;
+    const int dw = dstRect.width(), dh = dstRect.height();
+    if (adjust && dw == srcRect.width() && dh == srcRect.height() && srcRect.left >= 0 && srcRect.top >= 0 &&
+        srcRect.right <= src.width_ && srcRect.bottom <= src.height_) {
+        // One to one, as every fade draws: green and blue together through one table, red through another.
+        std::vector<std::uint16_t> greenBlue(65536);
+        for (int gv = 0; gv < 256; ++gv)
+            for (int bv = 0; bv < 256; ++bv)
+                greenBlue[static_cast<std::size_t>(gv << 8 | bv)] = static_cast<std::uint16_t>(green[gv] | blue[bv]);
+        const Pixel* r = red.data();
+        const std::uint16_t* gb = greenBlue.data();
+        const int n = clip.width();
+        for (int y = clip.top; y < clip.bottom; ++y) {
+            const Pixel* sp = src.row(srcRect.top + (y - dstRect.top)) + srcRect.left + (clip.left - dstRect.left);
+            Pixel* dp = row(y) + clip.left;
+            int i = 0;
+            for (; i + 4 <= n; i += 4) {
+                const Pixel p0 = sp[i], p1 = sp[i + 1], p2 = sp[i + 2], p3 = sp[i + 3];
+                dp[i] = r[(p0 >> 16) & 0xff] | gb[p0 & 0xffff];
+                dp[i + 1] = r[(p1 >> 16) & 0xff] | gb[p1 & 0xffff];
+                dp[i + 2] = r[(p2 >> 16) & 0xff] | gb[p2 & 0xffff];
+                dp[i + 3] = r[(p3 >> 16) & 0xff] | gb[p3 & 0xffff];
             }
-            d[x] = p;
+            for (; i < n; ++i) {
+                const Pixel p = sp[i];
+                dp[i] = r[(p >> 16) & 0xff] | gb[p & 0xffff];
+            }
+        }
+        return;
+    }
+    const int sw = srcRect.width(), sh = srcRect.height();
+    // Which source column feeds each target column (-1 outside the source).
+    std::vector<int> columns(static_cast<std::size_t>(clip.width()));
+    for (int x = clip.left; x < clip.right; ++x) {
+        int sx = srcRect.left + static_cast<int>(static_cast<long long>(x - dstRect.left) * sw / dw);
+        columns[static_cast<std::size_t>(x - clip.left)] = sx >= 0 && sx < src.width_ ? sx : -1;
+    }
+    for (int y = clip.top; y < clip.bottom; ++y) {
+        const int sy = srcRect.top + static_cast<int>(static_cast<long long>(y - dstRect.top) * sh / dh);
+        if (sy < 0 || sy >= src.height_) continue;
+        const Pixel* s = src.row(sy);
+        Pixel* d = row(y) + clip.left;
+        const int n = clip.width();
+        if (!adjust) {
+            for (int i = 0; i < n; ++i)
+                if (columns[static_cast<std::size_t>(i)] >= 0) d[i] = s[columns[static_cast<std::size_t>(i)]];
+            continue;
+        }
+        for (int i = 0; i < n; ++i) {
+            const int sx = columns[static_cast<std::size_t>(i)];
+            if (sx < 0) continue;
+            const Pixel p = s[sx];
+            d[i] = red[(p >> 16) & 0xff] | green[(p >> 8) & 0xff] | blue[p & 0xff];
         }
     }
 }
