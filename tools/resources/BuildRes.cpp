@@ -7,6 +7,7 @@
 #include "game/Settings.h"
 #include "platform/Files.h"
 #include "platform/VirtualKeys.h"
+#include "resources/Videos.h"
 
 namespace blixes {
 namespace {
@@ -49,6 +50,7 @@ void buildSettings(const std::filesystem::path& source, const std::filesystem::p
 void buildRes(const std::filesystem::path& source, const std::filesystem::path& out) {
     std::filesystem::create_directories(out);
     buildSettings(source, out);
+    buildVideos(out);
 }
 
 }  // namespace blixes
