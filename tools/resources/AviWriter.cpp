@@ -39,7 +39,8 @@ public:
     void end(std::size_t sizeAt) {
         std::size_t size = data_.size() - sizeAt - 4;
         if (size > 0xffffffffu) throw std::runtime_error("AVI chunk too large");
-        for (int i = 0; i < 4; ++i) data_[sizeAt + i] = static_cast<unsigned char>((size >> (8 * i)) & 0xff);
+        for (int i = 0; i < 4; ++i)
+            data_[sizeAt + i] = static_cast<unsigned char>((size >> (8 * i)) & 0xff);
         if (size % 2 != 0) data_.push_back(0);
     }
     std::vector<unsigned char>& data() { return data_; }
@@ -59,14 +60,17 @@ AviWriter::AviWriter(int width, int height, int framesPerSecond, int sampleRate)
 void AviWriter::addChunk(std::uint32_t chunkId, std::span<const unsigned char> data) {
     // Offsets count from the 'movi' list type, which sits 4 bytes before the first chunk.
     index_.push_back({chunkId, static_cast<std::uint32_t>(movi_.size() + 4), static_cast<std::uint32_t>(data.size())});
-    for (int i = 0; i < 4; ++i) movi_.push_back(static_cast<unsigned char>((chunkId >> (8 * i)) & 0xff));
-    for (int i = 0; i < 4; ++i) movi_.push_back(static_cast<unsigned char>((data.size() >> (8 * i)) & 0xff));
+    for (int i = 0; i < 4; ++i)
+        movi_.push_back(static_cast<unsigned char>((chunkId >> (8 * i)) & 0xff));
+    for (int i = 0; i < 4; ++i)
+        movi_.push_back(static_cast<unsigned char>((data.size() >> (8 * i)) & 0xff));
     movi_.insert(movi_.end(), data.begin(), data.end());
     if (data.size() % 2 != 0) movi_.push_back(0);
 }
 
 void AviWriter::addFrame(std::span<const unsigned char> bgrRows, std::span<const std::int16_t> samples) {
-    if (bgrRows.size() != static_cast<std::size_t>(frameBytes())) throw std::invalid_argument("AVI frame of wrong size");
+    if (bgrRows.size() != static_cast<std::size_t>(frameBytes()))
+        throw std::invalid_argument("AVI frame of wrong size");
     addChunk(fourCc("00db"), bgrRows);
     std::vector<unsigned char> sound(samples.size() * 2);
     for (std::size_t i = 0; i < samples.size(); ++i) {
@@ -103,7 +107,8 @@ std::vector<unsigned char> AviWriter::finish() {
     out.u32(frameSize + 8);
     out.u32(static_cast<std::uint32_t>(width_));
     out.u32(static_cast<std::uint32_t>(height_));
-    for (int i = 0; i < 4; ++i) out.u32(0);
+    for (int i = 0; i < 4; ++i)
+        out.u32(0);
     out.end(avih);
 
     std::size_t videoList = out.begin("LIST");
@@ -111,13 +116,13 @@ std::vector<unsigned char> AviWriter::finish() {
     std::size_t videoHeader = out.begin("strh");
     out.tag("vids");
     out.tag("DIB ");
-    out.u32(0);   // flags
-    out.u16(0);   // priority
-    out.u16(0);   // language
-    out.u32(0);   // initial frames
-    out.u32(1);   // scale
+    out.u32(0);                                             // flags
+    out.u16(0);                                             // priority
+    out.u16(0);                                             // language
+    out.u32(0);                                             // initial frames
+    out.u32(1);                                             // scale
     out.u32(static_cast<std::uint32_t>(framesPerSecond_));  // rate: frames per second = rate / scale
-    out.u32(0);   // start
+    out.u32(0);                                             // start
     out.u32(frames);
     out.u32(frameSize);
     out.u32(0xffffffffu);  // quality: the default
@@ -158,7 +163,8 @@ std::vector<unsigned char> AviWriter::finish() {
     out.u32(static_cast<std::uint32_t>(largestSoundChunk_));
     out.u32(0xffffffffu);
     out.u32(2);  // sample size
-    for (int i = 0; i < 4; ++i) out.u16(0);
+    for (int i = 0; i < 4; ++i)
+        out.u16(0);
     out.end(soundHeader);
     std::size_t soundFormat = out.begin("strf");  // WAVEFORMATEX
     out.u16(1);                                   // PCM

@@ -29,12 +29,20 @@ struct Rgb {
 constexpr Rgb Ink{0.17, 0.13, 0.20};
 constexpr Rgb White{1.0, 1.0, 1.0};
 
-void setColour(cairo_t* cr, Rgb c, double alpha = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+void setColour(cairo_t* cr, Rgb c, double alpha = 1.0) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
 
-double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+double clamp01(double v) {
+    return std::clamp(v, 0.0, 1.0);
+}
 // Where t lies between a and b, as 0..1.
-double phase(double t, double a, double b) { return clamp01((t - a) / (b - a)); }
-double easeInOut(double p) { return p * p * (3.0 - 2.0 * p); }
+double phase(double t, double a, double b) {
+    return clamp01((t - a) / (b - a));
+}
+double easeInOut(double p) {
+    return p * p * (3.0 - 2.0 * p);
+}
 double easeOutBack(double p) {
     const double s = 1.7;
     double q = p - 1.0;
@@ -299,14 +307,16 @@ double glyphS(cairo_t* cr, double x) {
     cairo_curve_to(cr, x + 0.45, 0.03, x + 0.1, 0.04, x, -0.07);
     return 0.45;
 }
-double glyphSpace(cairo_t*, double) { return 0.1; }
+double glyphSpace(cairo_t*, double) {
+    return 0.1;
+}
 
-constexpr Glyph TitleGlyphs[] = {glyphT, glyphH, glyphE, glyphSpace, glyphB, glyphL,
-                                 glyphI, glyphX, glyphE, glyphS};
+constexpr Glyph TitleGlyphs[] = {glyphT, glyphH, glyphE, glyphSpace, glyphB, glyphL, glyphI, glyphX, glyphE, glyphS};
 constexpr double LetterGap = 0.3;
 
 double titlePath(cairo_t* cr, double x) {
-    for (Glyph g : TitleGlyphs) x += g(cr, x) + LetterGap;
+    for (Glyph g : TitleGlyphs)
+        x += g(cr, x) + LetterGap;
     return x - LetterGap;
 }
 
@@ -503,7 +513,8 @@ public:
         });
     }
     void fadeOut(double start, double end) {
-        for (std::size_t i = 0; i < mix_.size(); ++i) mix_[i] *= 1.0 - phase(static_cast<double>(i) / SampleRate, start, end);
+        for (std::size_t i = 0; i < mix_.size(); ++i)
+            mix_[i] *= 1.0 - phase(static_cast<double>(i) / SampleRate, start, end);
     }
     std::vector<std::int16_t> samples() const {
         std::vector<std::int16_t> out(mix_.size());
@@ -516,13 +527,16 @@ private:
     void forSpan(double start, double length, const std::function<void(double, double&)>& add) {
         auto first = static_cast<std::size_t>(std::max(0.0, start) * SampleRate);
         auto last = std::min(mix_.size(), static_cast<std::size_t>((start + length) * SampleRate));
-        for (std::size_t i = first; i < last; ++i) add(static_cast<double>(i) / SampleRate - start, mix_[i]);
+        for (std::size_t i = first; i < last; ++i)
+            add(static_cast<double>(i) / SampleRate - start, mix_[i]);
     }
 
     std::vector<double> mix_;
 };
 
-double noteFrequency(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+double noteFrequency(int midi) {
+    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
 
 std::vector<std::int16_t> introSound() {
     Score score(6.0);
@@ -533,9 +547,11 @@ std::vector<std::int16_t> introSound() {
     for (int i = 0; i < 27; ++i)
         if (melody[i % 32] >= 0) score.note(i * eighth, eighth * 1.6, noteFrequency(melody[i % 32]), 0.22);
     const int bass[] = {48, 55, 53, 55, 50, 55, 48, 43, 48, 52, 53, 55, 48, 48};
-    for (int i = 0; i < 14; ++i) score.note(i * 0.4, 0.38, noteFrequency(bass[i]), 0.28);
+    for (int i = 0; i < 14; ++i)
+        score.note(i * 0.4, 0.38, noteFrequency(bass[i]), 0.28);
     score.boing(2.75, 0.4, 180.0, 520.0, 0.35);
-    for (int i = 0; i < 8; ++i) score.pop(3.0 + i * 1.0 / 3.0, 0.18);
+    for (int i = 0; i < 8; ++i)
+        score.pop(3.0 + i * 1.0 / 3.0, 0.18);
     score.fadeOut(5.4, 6.0);
     return score.samples();
 }
@@ -547,8 +563,10 @@ std::vector<std::int16_t> logoSound() {
         score.pop(0.9 + i * 0.3, 0.25);
         score.note(0.9 + i * 0.3, 0.5, noteFrequency(rising[i]), 0.22);
     }
-    for (int pitch : {60, 64, 67, 72}) score.note(2.1, 1.8, noteFrequency(pitch), 0.16);
-    for (int i = 0; i < 7; ++i) score.note(1.9 + i * 0.2, 0.25, noteFrequency(96 + (i * 5) % 12), 0.06);
+    for (int pitch : {60, 64, 67, 72})
+        score.note(2.1, 1.8, noteFrequency(pitch), 0.16);
+    for (int i = 0; i < 7; ++i)
+        score.note(1.9 + i * 0.2, 0.25, noteFrequency(96 + (i * 5) % 12), 0.06);
     score.fadeOut(3.5, 4.0);
     return score.samples();
 }
@@ -598,9 +616,13 @@ void writeVideo(const std::filesystem::path& path, const std::vector<unsigned ch
 
 }  // namespace
 
-std::vector<unsigned char> introVideo() { return renderVideo(6.0, drawIntroFrame, introSound()); }
+std::vector<unsigned char> introVideo() {
+    return renderVideo(6.0, drawIntroFrame, introSound());
+}
 
-std::vector<unsigned char> logoVideo() { return renderVideo(4.0, drawLogoFrame, logoSound()); }
+std::vector<unsigned char> logoVideo() {
+    return renderVideo(4.0, drawLogoFrame, logoSound());
+}
 
 void buildVideos(const std::filesystem::path& resOut) {
     std::filesystem::create_directories(resOut);
