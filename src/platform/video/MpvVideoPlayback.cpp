@@ -197,7 +197,9 @@ MpvVideoPlayback::MpvVideoPlayback(const MpvPlaybackOptions& options) : impl_(st
         throw std::runtime_error("cannot start libmpv");
     }
     for (const KeyName& key : keyNames()) {
-        std::string action = std::string("script-message ") + KeyMessage + " " + std::to_string(key.virtualKey);
+        // A held key repeats, as key-downs do under Windows.
+        std::string action =
+            std::string("repeatable script-message ") + KeyMessage + " " + std::to_string(key.virtualKey);
         impl_->command({"keybind", key.mpvName, action.c_str()});
     }
     std::string close = std::string("script-message ") + CloseMessage;
