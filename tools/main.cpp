@@ -4,7 +4,11 @@
 #include <cstdio>
 #include <exception>
 
+#include "inspect/Inspect.h"
 #include "resources/BuildRes.h"
+#include "data/Picture.h"
+#include "platform/Files.h"
+#include "thd/ThdSheet.h"
 #include "sim/Sim.h"
 
 int main(int argc, char** argv) {
@@ -29,7 +33,44 @@ int main(int argc, char** argv) {
     simCommand->add_option("--every", sim.every, "write the window every K ticks");
     auto* stateOption = simCommand->add_option("--state", state, "write the final state as JSON");
 
+    std::string thdIn, thdOut;
+    auto* thd = app.add_subcommand("thd", "Convert a .thd picture to a PNG sheet, or a PNG sheet back to .thd");
+    thd->add_option("IN", thdIn, "a .thd picture or a .png sheet")->required();
+    thd->add_option("OUT", thdOut, "the .png or .thd to write")->required();
+
+    std::string inspectPath;
+    bool withPoints = false;
+    auto* inspect = app.add_subcommand("inspect", "Print a data file of the game as JSON");
+    inspect->add_option("FILE", inspectPath, "the file")->required();
+    inspect->add_flag("--points", withPoints, "list every point of the pictures");
+
     CLI11_PARSE(app, argc, argv);
+
+    if (*thd) {
+        try {
+            if (thdIn.ends_with(".png")) {
+                if (!blixes::writeFileAtomically(thdOut, blixes::writeThd(blixes::readThdSheet(thdIn))))
+                    throw std::runtime_error("cannot write " + thdOut);
+            } else {
+                auto picture = blixes::readThd(thdIn);
+                if (!picture) throw std::runtime_error(picture.error().detail);
+                blixes::writeThdSheet(*picture, thdOut);
+            }
+            return 0;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "thd: %s\n", e.what());
+            return 1;
+        }
+    }
+    if (*inspect) {
+        try {
+            std::printf("%s\n", blixes::inspectFile(inspectPath, withPoints).dump(2).c_str());
+            return 0;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "inspect: %s\n", e.what());
+            return 1;
+        }
+    }
 
     if (*build) {
         try {
