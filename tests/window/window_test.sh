@@ -4,6 +4,7 @@
 set -euo pipefail
 game=$1
 res=$2
+player=${3:-}
 work=$(mktemp -d)
 game_pid=""
 xvfb_pid=""
@@ -15,6 +16,8 @@ cleanup() {
 trap cleanup EXIT
 cp -r "$res" "$work/res"
 cp "$game" "$work/blixes"
+# The intro player lives beside the game.
+[ -n "$player" ] && cp "$player" "$work/vantor"
 
 display_number=$(( 90 + RANDOM % 100 ))
 Xvfb ":$display_number" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -35,8 +38,28 @@ cp "$work/res/keys.vnt" "$work/expected.vnt"
 (cd / && SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" exec "$work/blixes") >"$work/game.log" 2>&1 &
 game_pid=$!
 
+if [ -n "$player" ]; then
+  # The intro plays full-screen first, and ends by itself before the game's window shows.
+  intro=""
+  for _ in $(seq 100); do
+    intro=$(xdotool search --name '^Vesto Media Player$' 2>/dev/null | head -n 1 || true)
+    [ -n "$intro" ] && break
+    sleep 0.1
+  done
+  [ -n "$intro" ] || { echo "the intro video did not appear"; cat "$work/game.log"; exit 1; }
+  if xdotool search --name '^The Blixes$' 2>/dev/null | xargs -r -n1 sh -c 'xwininfo -id "$0" | grep -q IsViewable' 2>/dev/null; then
+    echo "the game's window showed while the intro was playing"; exit 1
+  fi
+  for _ in $(seq 200); do
+    xwininfo -id "$intro" >/dev/null 2>&1 || break
+    sleep 0.1
+  done
+  xwininfo -id "$intro" >/dev/null 2>&1 && { echo "the intro did not end"; exit 1; }
+  echo "the intro played and ended"
+fi
+
 window=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   window=$(xdotool search --name '^The Blixes$' 2>/dev/null | head -n 1 || true)
   [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable' && break
   window=""
