@@ -1,5 +1,6 @@
 #include "sim/Sim.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -49,6 +50,9 @@ nlohmann::ordered_json dumpRecord(const HeadlessPlatform& platform) {
         j["windowShows"].push_back(
             {{"state", s.state == ShowState::Maximized ? "maximized" : "minimized"}, {"tick", s.tick}});
     j["fadeSteps"] = r.fadeSteps;
+    j["fadeFrames"] = nlohmann::ordered_json::array();
+    for (const auto& f : r.fadeFrames)
+        j["fadeFrames"].push_back({{"tick", f.tick}, {"meanBrightness", std::round(f.meanBrightness * 100) / 100}});
     j["platformCalls"] = r.calls;
     return j;
 }

@@ -71,6 +71,10 @@ bool HeadlessPlatform::keyDown(int virtualKey) {
 
 void HeadlessPlatform::presentFadeStep() {
     ++record_.fadeSteps;
+    double sum = 0;
+    for (Pixel p : window_.pixels()) sum += ((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff);
+    const auto count = static_cast<double>(window_.pixels().size()) * 3;
+    record_.fadeFrames.push_back(HeadlessRecord::FadeStep{gameTicks_, count > 0 ? sum / count : 0});
     clock_ += options_.fadeStepMs;
 }
 

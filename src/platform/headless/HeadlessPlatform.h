@@ -49,6 +49,12 @@ struct HeadlessRecord {
     std::vector<DialogOpened> dialogsOpened;
     std::vector<SoundCall> sounds;
     std::vector<Show> windowShows;
+    // Each fade step shown: the tick it came in and the window's mean brightness (0..255) then.
+    struct FadeStep {
+        std::int64_t tick;
+        double meanBrightness;
+    };
+    std::vector<FadeStep> fadeFrames;
     // Every call the game made to the machine, in order ("setTimer 0 50", "showCursor false", ...).
     std::vector<std::string> calls;
     int fadeSteps = 0;
