@@ -12,8 +12,13 @@ namespace fs = std::filesystem;
 SimFolder::SimFolder() {
     std::random_device device;
     root_ = fs::temp_directory_path() / ("blixes-sim-" + std::to_string(device()) + std::to_string(device()));
-    fs::create_directories(root_);
-    fs::copy(BLIXES_RES_DIR, res(), fs::copy_options::recursive);
+    fs::create_directories(root_ / "res");
+    // Everything but the videos: a headless run records the players instead of starting them.
+    for (const auto& entry : fs::recursive_directory_iterator(BLIXES_RES_DIR)) {
+        const fs::path target = res() / fs::relative(entry.path(), BLIXES_RES_DIR);
+        if (entry.is_directory()) fs::create_directories(target);
+        else if (entry.path().extension() != ".avi") fs::copy_file(entry.path(), target);
+    }
 }
 
 SimFolder::~SimFolder() {
