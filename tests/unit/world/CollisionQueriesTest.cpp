@@ -227,7 +227,7 @@ TEST(TouchesDeadlyAndWater, SpareTheDeadTheClimbingAndTheRising) {
         bool water;
     };
     const Case cases[] = {
-        {"nothing special", [](CharacterBody&) {}, true, true},
+        {"an ordinary Character", [](CharacterBody&) {}, true, true},
         {"dead", [](CharacterBody& b) { b.dead = true; }, false, false},
         {"climbing", [](CharacterBody& b) { b.climbing = true; }, false, false},
         {"Little Blix rising",
