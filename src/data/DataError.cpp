@@ -13,7 +13,8 @@ RefusalMessage missingMessage(DataFileKind kind, std::string_view path) {
         case DataFileKind::Bitmap:
             return {"Cannot load DIB file", std::filesystem::path(p).filename().string(), false, true};
         case DataFileKind::BorderFrames: return {"Missing The File " + p, "", true, false};
-        case DataFileKind::Definition: return {"Missing The File " + p, "", true, true};
+        case DataFileKind::Definition:
+        case DataFileKind::Stage: return {"Missing The File " + p, "", true, true};
         case DataFileKind::EnemyList:
             return {"missing Enemies List, should be in res/enemies/Enemies.emy", "", false, true};
     }

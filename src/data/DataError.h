@@ -12,6 +12,7 @@ enum class DataFileKind {
     BorderFrames,  // res/frames
     Definition,    // res/Entities.vnt and the .ety files
     EnemyList,     // res/enemies/Enemies.emy
+    Stage,         // a Stage's background file StageNN.bgd and its stage file StageNN.vnt
 };
 
 // What the game does once the player has dismissed the message of a refused file.
