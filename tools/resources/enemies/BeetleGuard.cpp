@@ -224,13 +224,11 @@ void drawSpray(cairo_t* cr) {
     fillFlat(cr, Acid, 1.0);
 }
 
-// Knocked over onto its back, legs kicking ever slower, stars circling; frame 9 is held until it vanishes.
-void drawGroundDeath(cairo_t* cr, int f) {
+// Knocked over: turned by angle about its hips toward its back (lying from 0, standing, to 1, flat on its shell),
+// legs kicking in the air, squashed against the floor when squash < 1, stars circling its head.
+void drawKnockedOver(cairo_t* cr, double angle, double lying, double kick, double hop, double squash,
+                     double starPhase) {
     const Point pivot{22, 42};
-    const double angle = track(f, {{0, 0}, {1, 0.12}, {5, -M_PI / 2}});
-    const double hop = track(f, {{0, 0}, {1, -5}, {3, -3}, {5, 0}});
-    const double lying = track(f, {{2, 0}, {5, 1}});
-    const double kick = std::sin(f * 2.1) * track(f, {{5, 1}, {9, 0.25}});
     BeetlePose p;
     p.knockedOut = true;
     p.mouth = 0.35;
@@ -239,14 +237,23 @@ void drawGroundDeath(cairo_t* cr, int f) {
     p.nearHand = lerp(Point{34, 43}, Point{42, 24 + 2 * kick}, lying);
     p.farHand = lerp(Point{28, 43}, Point{40, 20 - 2 * kick}, lying);
     cairo_save(cr);
-    cairo_translate(cr, 0, hop);
+    cairo_translate(cr, 0, H + hop);
+    cairo_scale(cr, 1 + (1 - squash) * 0.5, squash);
+    cairo_translate(cr, 0, -H);
     cairo_translate(cr, pivot.x, pivot.y);
     cairo_rotate(cr, angle);
     cairo_translate(cr, -pivot.x, -pivot.y);
     drawBeetle(cr, p);
     cairo_restore(cr);
-    const Point head = rotateAbout({32, 18}, pivot, angle) + Point{0, hop};
-    if (f >= 2) drawDizzyStars(cr, head + Point{2, -12}, 11, 3.5, f * 0.9);
+    const Point head = rotateAbout({32, 18}, pivot, angle);
+    if (starPhase >= 0) drawDizzyStars(cr, {head.x + 2, H + hop - (H - head.y) * squash - 12}, 11, 3.5, starPhase);
+}
+
+// Knocked over onto its back, legs kicking ever slower; frame 9 is held until it vanishes.
+void drawGroundDeath(cairo_t* cr, int f) {
+    drawKnockedOver(cr, track(f, {{0, 0}, {1, 0.12}, {5, -M_PI / 2}}), track(f, {{2, 0}, {5, 1}}),
+                    std::sin(f * 2.1) * track(f, {{5, 1}, {9, 0.25}}), track(f, {{0, 0}, {1, -5}, {3, -3}, {5, 0}}), 1,
+                    f >= 2 ? f * 0.9 : -1);
 }
 
 // Falling: arms flung up, legs kicking, eyes wide.
@@ -266,7 +273,7 @@ BeetlePose fallPose(int f) {
     return p;
 }
 
-// Frame 0 tumbles through the air; from frame 1 it lies flattened where it landed.
+// Frame 0 tumbles through the air; from frame 1 it has landed on its back, flattened, and bounces to rest.
 void drawLongFall(cairo_t* cr, int f) {
     if (f == 0) {
         BeetlePose p = fallPose(3);
@@ -279,26 +286,13 @@ void drawLongFall(cairo_t* cr, int f) {
         cairo_restore(cr);
         return;
     }
-    const double squash = track(f, {{1, 0.32}, {2, 0.58}, {3, 0.38}, {4, 0.46}, {5, 0.42}});
-    const double spread = track(f, {{1, 1.45}, {2, 1.12}, {3, 1.36}, {4, 1.28}, {5, 1.3}});
-    BeetlePose p;
-    p.knockedOut = true;
-    p.mouth = 0.4;
-    p.nearFoot = {40, H};
-    p.farFoot = {10, H};
-    p.nearHand = {44, 40};
-    p.farHand = {14, 40};
-    cairo_save(cr);
-    cairo_translate(cr, 25, H);
-    cairo_scale(cr, spread, squash);
-    cairo_translate(cr, -25, -H);
-    drawBeetle(cr, p);
-    cairo_restore(cr);
-    if (f <= 2) {
-        drawDust(cr, {2, H}, 10, (f - 1) * 0.5);
-        drawDust(cr, {48, H}, 10, (f - 1) * 0.5);
+    const double squash = track(f, {{1, 0.5}, {2, 0.95}, {3, 0.68}, {4, 0.84}, {5, 0.78}});
+    drawKnockedOver(cr, -M_PI / 2, 1, std::sin(f * 2.1) * track(f, {{3, 1}, {9, 0.2}}), 0, squash,
+                    f >= 2 ? f * 0.9 : -1);
+    if (f <= 3) {
+        drawDust(cr, {-4, H}, 12, (f - 1) / 3.0);
+        drawDust(cr, {44, H}, 12, (f - 1) / 3.0);
     }
-    if (f >= 2) drawDizzyStars(cr, {28, H - 28 * squash - 8}, 12, 3.5, f * 0.9);
 }
 
 void drawGlob(cairo_t* cr) {

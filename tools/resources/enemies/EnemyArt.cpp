@@ -245,13 +245,13 @@ void drawPoof(cairo_t* cr, Point centre, double size, double t) {
 
 void drawDust(cairo_t* cr, Point ground, double size, double t) {
     t = std::clamp(t, 0.0, 1.0);
-    const double r = size * (0.5 - 0.35 * t);
-    if (r < 1) return;
+    const double r = size * (0.5 - 0.3 * t);
+    if (r < 2) return;
     for (int i = 0; i < 3; ++i) {
         const double dx = (i - 1) * size * (0.35 + 0.4 * t);
         const double rr = r * (i == 1 ? 1.0 : 0.75);
         ellipsePath(cr, ground.x + dx, ground.y - rr - size * 0.3 * t, rr, rr * 0.85);
-        fillFlat(cr, mix(enemyPalette::Smoke, palette::Stone, 0.35), 1.2);
+        fillFlat(cr, mix(enemyPalette::Smoke, palette::Stone, 0.35), std::min(1.2, rr * 0.3));
     }
 }
 

@@ -300,7 +300,7 @@ GoblinPose turnPose(int f) {
     p.farFoot = {track(f, {{0, 16}, {2, 14}, {6, 21}}), H};
     p.backArm = track(f, {{0, 0.2}, {2, -0.3}, {6, 0.1}});
     p.frontArm = track(f, {{0, -0.2}, {2, 0.3}, {6, 0}});
-    if (f == 5) p.scratch = {29, 10};
+    if (f == 5) p.scratch = Point{34, 13};
     p.query = track(f, {{3, 0}, {5, 1}, {6, 0.6}});
     p.lid = f == 5 ? 0.45 : 0.25;
     return p;

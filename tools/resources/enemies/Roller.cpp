@@ -37,13 +37,13 @@ void drawRoller(cairo_t* cr, const RollerPose& p) {
     for (int i = 0; i < 8; ++i) {
         const double a = p.spin + (i + 0.5) * M_PI / 4;
         const Point base{c.x + rx * 0.92 * std::cos(a), c.y + ry * 0.92 * std::sin(a)};
-        const Point tip{c.x + (rx + 4.5) * std::cos(a), c.y + (ry + 4.5) * std::sin(a)};
-        const Point side{-std::sin(a) * 3.2, std::cos(a) * 3.2};
+        const Point tip{c.x + (rx + 5) * std::cos(a), c.y + (ry + 5) * std::sin(a)};
+        const Point side{-std::sin(a) * 3.6, std::cos(a) * 3.6};
         cairo_move_to(cr, base.x + side.x, base.y + side.y);
         cairo_line_to(cr, tip.x, tip.y);
         cairo_line_to(cr, base.x - side.x, base.y - side.y);
         cairo_close_path(cr);
-        fillShaded(cr, palette::Cream, tip.x - 3, tip.y - 3, tip.x + 3, tip.y + 3);
+        fillFlat(cr, palette::Cream, 1.3);
     }
     ellipsePath(cr, c.x, c.y, rx, ry);
     fillShaded(cr, Shell, c.x - rx, c.y - ry, c.x + rx, c.y + ry);
@@ -77,11 +77,11 @@ void drawRoller(cairo_t* cr, const RollerPose& p) {
     cairo_translate(cr, c.x + 9, c.y + 1);
     cairo_rotate(cr, p.wobble);
     for (int side = -1; side <= 1; side += 2) {
-        cairo_move_to(cr, -1 + side * 4, -7);
-        cairo_line_to(cr, side * 7.5, -14);
-        cairo_line_to(cr, 3 + side * 3, -8);
+        cairo_move_to(cr, side * 6.5, -5);
+        cairo_curve_to(cr, side * 7, -10, side * 8, -13, side * 8.5, -15);
+        cairo_curve_to(cr, side * 5, -13, side * 2, -10, side * 1.5, -7);
         cairo_close_path(cr);
-        fillShaded(cr, Snout, -8, -14, 8, -7);
+        fillFlat(cr, Snout, 1.4);
     }
     ellipsePath(cr, 0, 0, 9, 9.5);
     fillShaded(cr, Face, -9, -9, 9, 9);
