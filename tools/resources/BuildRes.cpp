@@ -8,6 +8,7 @@
 #include "platform/VirtualKeys.h"
 #include "resources/ResWriter.h"
 #include "resources/Videos.h"
+#include "resources/enemies/Enemies.h"
 
 namespace blixes {
 namespace {
@@ -52,6 +53,7 @@ void buildRes(const std::filesystem::path& source, const std::filesystem::path& 
     const ResWriter res(out);
     buildSettings(source, res);
     buildVideos(res);
+    buildEnemies(res);
 }
 
 }  // namespace blixes
