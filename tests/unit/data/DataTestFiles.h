@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../../support/TempFolder.h"
+
 #include <atomic>
 #include <random>
 #include <cstdint>
@@ -61,33 +63,6 @@ private:
     std::vector<unsigned char> data_;
 };
 
-// A fresh folder under the system's temporary folder, removed with everything in it at the end of the test.
-class TempFolder {
-public:
-    TempFolder() {
-        static std::atomic<int> serial{0};
-        root_ = std::filesystem::temp_directory_path() /
-                ("blixes-data-test-" + std::to_string(std::random_device{}()) + "-" + std::to_string(serial++));
-        std::filesystem::create_directories(root_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::filesystem::path path(const std::string& relative) const { return root_ / relative; }
-    std::filesystem::path write(const std::string& relative, const std::vector<unsigned char>& bytes) const {
-        auto p = path(relative);
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream out(p, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        return p;
-    }
-
-private:
-    std::filesystem::path root_;
-};
+using TempFolder = blixes::test::TempFolder;
 
 }  // namespace blixes::datatest

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "../../support/TempFolder.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -191,7 +195,8 @@ std::map<std::string, std::vector<char>> filesUnder(const fs::path& root) {
 class EnemiesRes : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        root_ = fs::temp_directory_path() / "blixes-enemies-res-test";
+        folder_ = std::make_unique<test::TempFolder>("enemies-res");
+        root_ = folder_->path();
         build(root_ / "a");
         // Read everything back the way the game does: the list, each kind's folder, its definition, its strips.
         auto list = readEnemyList(root_ / "a" / EnemyList::FileName);
@@ -208,10 +213,11 @@ protected:
             sheets_.push_back(*strips);
         }
     }
-    static void TearDownTestSuite() { fs::remove_all(root_); }
+    static void TearDownTestSuite() { folder_.reset(); }
 
     static const std::vector<Picture>& sheet(int kind) { return sheets_.at(static_cast<std::size_t>(kind)); }
 
+    static inline std::unique_ptr<test::TempFolder> folder_;
     static inline fs::path root_;
     static inline EnemyList list_;
     static inline std::vector<std::string> folders_;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../../support/TempFolder.h"
 #include "resources/ResWriter.h"
 #include "resources/art/Canvas.h"
 
@@ -10,8 +11,8 @@ namespace blixes {
 namespace {
 
 TEST(ResWriter, WritesOnlyInsideTheRoot) {
-    auto root = std::filesystem::temp_directory_path() / "blixes-reswriter-test" / "res";
-    std::filesystem::remove_all(root.parent_path());
+    test::TempFolder folder("reswriter");
+    auto root = folder.path("res");
     ResWriter writer(root);
     writer.writeText("menu/a.txt", "hello");
     writer.writeText("menu/../b.txt", "inside after all");
@@ -20,7 +21,6 @@ TEST(ResWriter, WritesOnlyInsideTheRoot) {
     for (const char* bad : {"../escape.txt", "menu/../../escape.txt", "/tmp/escape.txt", ""})
         EXPECT_THROW(writer.writeText(bad, "x"), std::runtime_error) << bad;
     EXPECT_FALSE(std::filesystem::exists(root.parent_path() / "escape.txt"));
-    std::filesystem::remove_all(root.parent_path());
 }
 
 TEST(Canvas, OpaquePixelsBecomePointsRowByRowAndTheRestStaysAbsent) {

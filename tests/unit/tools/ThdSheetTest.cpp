@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "../../support/TempFolder.h"
 #include "data/BorderFrames.h"
 #include "data/EntityDefinition.h"
 #include "inspect/Inspect.h"
@@ -13,9 +14,8 @@ namespace blixes {
 namespace {
 
 std::filesystem::path scratch(const char* name) {
-    auto dir = std::filesystem::temp_directory_path() / "blixes-thd-test";
-    std::filesystem::create_directories(dir);
-    return dir / name;
+    static test::TempFolder folder("thd-sheet");
+    return folder.path(name);
 }
 
 // Frames with negative points, an empty frame and black points survive the trip through a sheet.
