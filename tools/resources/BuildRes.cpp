@@ -7,6 +7,7 @@
 #include "game/Settings.h"
 #include "platform/VirtualKeys.h"
 #include "resources/ResWriter.h"
+#include "resources/characters/Characters.h"
 
 namespace blixes {
 namespace {
@@ -50,6 +51,7 @@ void buildRes(const std::filesystem::path& source, const std::filesystem::path& 
     std::filesystem::create_directories(out);
     const ResWriter res(out);
     buildSettings(source, res);
+    buildCharacters(res);
 }
 
 }  // namespace blixes
