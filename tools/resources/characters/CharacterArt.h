@@ -15,10 +15,10 @@ struct Gait {
     double armSwing;    // how far a hand swings
     double climbReach;  // how far a hand or foot climbs per rung
     double climbUp;     // how far above where they hang the hands grip a ladder
-    Vec crank;          // the middle of a crank's turn, from where the near hand hangs
+    Vec handNear, handFar;  // where the hands hang at rest, seen from the side
+    Vec crank;              // the hub of a crank turned with both hands
     double crankRadius;
-    Vec farToNear;      // where the near hand hangs, from where the far hand hangs (side view)
-    double sway;        // how far the body rocks from foot to foot (radians)
+    double sway;  // how far the body rocks from foot to foot (radians)
 };
 
 // Where the HUD portrait goes: its points must stay inside the box (relative to the portrait's drawing point),

@@ -49,18 +49,20 @@ void lyingDown(Figure& f, CellSize cell, double t) {
 }  // namespace
 
 void walkPose(Figure& f, const Gait& g, double p) {
-    // The stride opens from the short stance step at phase 0 to a full step at phase pi.
+    // The stride opens from the short stance step at phase 0 (near foot ahead) to a full step at phase pi.
     const double open = 0.4 + 0.6 * (1 - std::cos(p)) / 2;
     const double c = std::cos(p), s = std::sin(p);
-    f.footNear.x += -open * g.stride * c;
-    f.footFar.x += open * g.stride * c;
-    f.footNear.y += -g.lift * std::max(0.0, s);
-    f.footFar.y += -g.lift * std::max(0.0, -s);
+    f.footNear.x += open * g.stride * c;
+    f.footFar.x += -open * g.stride * c;
+    // A foot lifts while it swings forward.
+    f.footNear.y += -g.lift * std::max(0.0, -s);
+    f.footFar.y += -g.lift * std::max(0.0, s);
     f.bob += g.bob * open * std::cos(2 * p);
-    f.handNear.x += open * g.armSwing * c;
-    f.handFar.x += -open * g.armSwing * c;
-    f.handNear.y += -0.25 * g.armSwing * std::max(0.0, -c) * open;
-    f.handFar.y += -0.25 * g.armSwing * std::max(0.0, c) * open;
+    // Each hand swings against the foot on its side.
+    f.handNear.x += -open * g.armSwing * c;
+    f.handFar.x += open * g.armSwing * c;
+    f.handNear.y += -0.25 * g.armSwing * std::max(0.0, c) * open;
+    f.handFar.y += -0.25 * g.armSwing * std::max(0.0, -c) * open;
     f.lean += 0.05 * open;
     f.turn += g.sway * s;
     f.phase = p;
@@ -84,6 +86,7 @@ Picture portraitRow(const CharacterArt& art) {
         const double s = frame <= 9 ? easeInOut(std::min(1.0, frame / 8.0)) : 0.0;
         Figure f;
         f.view = View::Front;
+        f.stick = Stick::OnBack;
         f.face.look = lerp(Vec{-0.9, 0.35}, Vec{0, 0}, s);
         f.face.lid = lerp(0.4, 0.0, s);
         f.face.mouth = s > 0.55 ? Mouth::Grin : Mouth::Smile;
@@ -139,7 +142,7 @@ Figure climbPose(const Gait& g, double p) {
     f.handFar = {-3, -g.climbUp + g.climbReach * (1 - up)};
     f.footNear = {0.5, -g.climbReach * 0.6 * (1 - up)};
     f.footFar = {-0.5, -g.climbReach * 0.6 * up};
-    f.bob = 0.8 * std::sin(2 * p);
+    f.bob = 1.2 * std::sin(2 * p);
     f.shift.x = 0.6 * std::sin(p);
     f.headTilt = 0.04 * std::sin(p);
     f.stick = Stick::OnBack;
@@ -331,16 +334,32 @@ Picture workRow(const CharacterArt& art, const Figure& base) {
         const double p = Tau * frame / 10;
         Figure f = stance(art, base);
         const Vec grip = g.crank + Vec{g.crankRadius * std::cos(p), g.crankRadius * std::sin(p)};
-        f.handNear = grip;
-        f.handFar = grip + g.farToNear + Vec{1.5, 0.5};
-        f.lean += 0.08 + 0.04 * std::sin(p);
-        f.bob += 0.8 * (1 - std::cos(p));
+        // Both hands on the crank's grip; the body rocks with the turn.
+        f.handNear = grip - g.handNear;
+        f.handFar = grip + Vec{1.5, 0.5} - g.handFar;
+        f.lean = 0.03 * std::sin(p);
+        f.bob = 0.5 * (1 - std::cos(p));
         f.face.brow = 0.8;
         f.face.mouth = Mouth::Flat;
         f.face.look = {0.8, 0.3};
         f.stick = Stick::OnBack;
+        // The crank wheel turning with the hands, its grip on the rim.
+        const double rim = g.crankRadius + 2;
+        cairo_new_path(cr);
+        ellipsePath(cr, g.crank.x, g.crank.y, rim, rim);
+        setColour(cr, palette::Outline);
+        cairo_set_line_width(cr, 4);
+        cairo_stroke_preserve(cr);
+        setColour(cr, palette::Stone);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        for (int spoke = 0; spoke < 3; ++spoke) {
+            const double a = p + spoke * Tau / 3;
+            tube(cr, g.crank, g.crank + Vec{rim * std::cos(a), rim * std::sin(a)}, 1.2, palette::Stone);
+        }
+        ball(cr, g.crank, 2.2, shade(palette::Stone, -0.3), 1.2);
+        ball(cr, grip, 2.2, shade(palette::Tangerine, -0.2), 1.2);
         drawFigure(cr, art, f);
-        if (frame == 7 || frame == 8) drop(cr, {art.cell().width * 0.2, art.cell().height * 0.04 + (frame - 7) * 3.0}, 1.4);
     });
 }
 

@@ -112,7 +112,7 @@ void head(cairo_t* cr, const Rig& rig, const Figure& f) {
 class LittleBlixArt final : public CharacterArt {
 public:
     CellSize cell() const override { return Cell; }
-    Gait gait() const override { return {5.5, 4.5, 1.4, 4.5, 5, 24, {6, -9}, 3.5, {8, 0}, 0}; }
+    Gait gait() const override { return {5.5, 4.5, 1.4, 4.5, 8, 24, {19, 56}, {11, 56}, {25, 47}, 3.5, 0}; }
     PortraitLayout portrait() const override { return {{8, 6, 88, 86}, {15, 32}, 2.35, {0, 2}}; }
 
     void draw(cairo_t* cr, const Figure& f) const override {

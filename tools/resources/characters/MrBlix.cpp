@@ -120,7 +120,10 @@ void head(cairo_t* cr, Vec c, const Figure& f) {
     outline(cr);
 
     Face face = f.face;
-    if (f.guard > 0.5) face.brow = std::max(face.brow, f.guard);
+    if (f.guard > 0.5) {
+        face.brow = std::max(face.brow, f.guard);
+        if (face.mouth == Mouth::Smile) face.mouth = Mouth::Flat;
+    }
     switch (f.view) {
         case View::Side:
             face.look.x = std::min(1.0, face.look.x + 0.45);
@@ -146,6 +149,14 @@ void head(cairo_t* cr, Vec c, const Figure& f) {
     if (f.stars >= 0) headStars(cr, c + Vec{0, -6}, 26, 4, f.stars);
 }
 
+// The gleam of the guard in front of his fists.
+void shieldGlint(cairo_t* cr, Vec fist) {
+    for (int i = 0; i < 2; ++i) {
+        const double r = 9 + 4 * i;
+        streak(cr, fist + Vec{-r + 4, 4}, r, -0.75, 0.75, 1.6 - 0.4 * i);
+    }
+}
+
 // The surfboard and the water it rides, in cell coordinates; the board rocks with the phase.
 void board(cairo_t* cr, double phase, bool front) {
     const double rock = 0.05 * std::sin(phase);
@@ -154,23 +165,49 @@ void board(cairo_t* cr, double phase, bool front) {
     cairo_rotate(cr, rock);
     cairo_translate(cr, -25, -96);
     if (!front) {
-        // Spray thrown up behind the tail.
-        for (int i = 0; i < 4; ++i) {
-            const double t = std::fmod(phase / (2 * M_PI) + i * 0.25, 1.0);
-            drop(cr, {-1 - 5 * t, 90 - 10 * std::sin(M_PI * t) + 2 * (i % 3)}, 1.4 + 0.4 * (i % 2));
+        // The wave he rides, curling over behind him, and its spray.
+        const double crest = 70 + 3 * std::sin(phase);
+        cairo_new_path(cr);
+        cairo_move_to(cr, -10, 100);
+        cairo_curve_to(cr, -10, 88, -8, crest + 2, 0, crest);
+        cairo_curve_to(cr, 5, crest - 1, 9, crest + 3, 9, crest + 7);
+        cairo_curve_to(cr, 5, crest + 4, 2, crest + 6, 3, crest + 12);
+        cairo_curve_to(cr, 4, 88, 12, 94, 18, 100);
+        cairo_close_path(cr);
+        cairo_pattern_t* sea = cairo_pattern_create_linear(0, crest, 0, 100);
+        cairo_pattern_add_color_stop_rgb(sea, 0, 0.55, 0.82, 0.95);
+        cairo_pattern_add_color_stop_rgb(sea, 1, 0.18, 0.50, 0.72);
+        cairo_set_source(cr, sea);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(sea);
+        setColour(cr, Rgb{0.10, 0.30, 0.48});
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        // Foam along the lip.
+        cairo_new_path(cr);
+        cairo_move_to(cr, -6, crest + 6);
+        cairo_curve_to(cr, -4, crest + 1, 2, crest - 0.5, 8, crest + 6);
+        setColour(cr, palette::Cream);
+        cairo_set_line_width(cr, 2.2);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+        for (int i = 0; i < 3; ++i) {
+            const double t = std::fmod(phase / (2 * M_PI) + i / 3.0, 1.0);
+            drop(cr, {2 + 4 * t, crest - 3 - 9 * std::sin(M_PI * t)}, 1.3 + 0.3 * (i % 2));
         }
         cairo_restore(cr);
         return;
     }
+    // The board, its nose turned up.
     cairo_new_path(cr);
-    cairo_move_to(cr, -5, 93);
-    cairo_line_to(cr, 48, 93);
-    cairo_curve_to(cr, 55, 93, 59, 95, 59, 96.5);
-    cairo_curve_to(cr, 57, 98.5, 52, 99, 46, 99);
-    cairo_line_to(cr, -3, 99);
-    cairo_curve_to(cr, -7, 99, -7, 93, -5, 93);
+    cairo_move_to(cr, -3, 93);
+    cairo_line_to(cr, 46, 93);
+    cairo_curve_to(cr, 53, 93, 57, 90, 59, 89);
+    cairo_curve_to(cr, 59, 93, 55, 99, 46, 99);
+    cairo_line_to(cr, -2, 99);
+    cairo_curve_to(cr, -6, 99, -6, 93, -3, 93);
     cairo_close_path(cr);
-    fillShaded(cr, Board, -6, 93, 59, 99);
+    fillShaded(cr, Board, -6, 89, 59, 99);
     cairo_new_path(cr);
     cairo_move_to(cr, -2, 96);
     cairo_line_to(cr, 50, 96);
@@ -214,13 +251,16 @@ void rider(cairo_t* cr, Vec seat, const Figure& mr) {
 class MrBlixArt final : public CharacterArt {
 public:
     CellSize cell() const override { return Cell; }
-    Gait gait() const override { return {6, 4, 1.8, 5, 6, 33, {}, 0, {22, -1.5}, 0.035}; }
+    Gait gait() const override { return {6, 4, 1.8, 5, 9, 33, {38, 74.5}, {16, 76}, {44, 64}, 5, 0.035}; }
     PortraitLayout portrait() const override { return {{10, 6, 90, 86}, {25, 46}, 1.45, {0, 4}}; }
 
     void draw(cairo_t* cr, const Figure& given) const override {
         Figure f = given;
         // A raised head stays level on his top row, whatever the body below it does.
         f.turn *= 1 - f.neck;
+        // In the guard he crouches a little and leans into it.
+        f.bob += 2 * f.guard;
+        f.lean += 0.06 * f.guard;
         if (f.surf) {
             // Crouched on the board, feet apart, arms out for balance.
             f.footNear.x += 5;
@@ -229,9 +269,9 @@ public:
             f.footFar.y += BoardDeck - Ground;
             f.shift.y += BoardDeck - Ground;
             f.bob += f.rider ? 6 : 3;
-            f.lean += 0.08;
-            f.handNear = f.handNear + Vec{8, -12};
-            f.handFar = f.handFar + Vec{-10, -10};
+            f.lean += 0.12;
+            f.handNear = f.handNear + Vec{9, -15};
+            f.handFar = f.handFar + Vec{-16, -13};
             f.turn += 0.04 * std::sin(f.phase);
             board(cr, f.phase, false);
             board(cr, f.phase, true);
@@ -241,10 +281,10 @@ public:
         placeFigure(cr, f, Cell);
         const RigPlan& plan = f.view == View::Side ? SidePlan : FrontPlan;
         Rig r = poseRig(plan, f);
-        // The guard folds the arms across the chest.
+        // The guard raises both fists before his chest, forearms up like a shield.
         if (f.guard > 0) {
-            r.handNear = lerp(r.handNear, Vec{41, 66} + f.handNear * 0.3, f.guard);
-            r.handFar = lerp(r.handFar, Vec{43, 61} + f.handFar * 0.3, f.guard);
+            r.handNear = lerp(r.handNear, Vec{44, 55} + f.handNear * 0.3, f.guard);
+            r.handFar = lerp(r.handFar, Vec{40, 51} + f.handFar * 0.3, f.guard);
         }
         const Vec hc = headCentre(r, f);
         switch (f.view) {
@@ -259,6 +299,7 @@ public:
                 // Little Blix sits on his back behind his head, rocking with him.
                 if (f.rider) rider(cr, rotateAbout(Vec{6, 53 + f.bob}, r.hip, f.lean), f);
                 arm(cr, r.shoulderNear, r.handNear, -1, 0);
+                if (f.guard >= 0.5) shieldGlint(cr, r.handNear);
                 break;
             }
             case View::Front:
@@ -321,14 +362,14 @@ Picture headUpFallRow(const CharacterArt& art, Facing facing) {
         f.face.mouth = Mouth::Ooh;
         art.draw(cr, f);
         // Air rushing up past him.
-        for (int i = 0; i < 3; ++i) {
-            const double y = 96 - std::fmod(frame * 7 + i * 23, 50);
-            const double x = i == 1 ? 49 : (i == 0 ? 1 : 47);
+        for (int i = 0; i < 4; ++i) {
+            const double y = 100 - std::fmod(frame * 9 + i * 23.0, 80);
+            const double x = (i % 2 == 0 ? -4 : 53) + (i / 2) * 2.5;
             cairo_new_path(cr);
             cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x, y - 9);
+            cairo_line_to(cr, x, y - 11);
             setColour(cr, palette::Cream);
-            cairo_set_line_width(cr, 1.5);
+            cairo_set_line_width(cr, 1.3);
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             cairo_stroke(cr);
         }

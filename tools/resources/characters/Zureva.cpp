@@ -20,7 +20,7 @@ constexpr Rgb Wood{0.86, 0.64, 0.36};
 
 constexpr double Thigh = 16.5, Shin = 16, LegWidth = 4.6;
 constexpr double UpperArm = 13, Forearm = 12.5, ArmWidth = 3.6, HandSize = 2.9;
-constexpr double HeadRx = 8.2, HeadRy = 9;
+constexpr double HeadRx = 8.6, HeadRy = 9.4;
 constexpr double StickLength = 34, StickWidth = 2.8;
 
 const RigPlan SidePlan{{19, 53}, {21, 54}, {17, 54}, {22, 27}, {17, 27},
@@ -141,10 +141,10 @@ void head(cairo_t* cr, const Rig& rig, const Figure& f) {
             face.look.x = std::min(1.0, face.look.x + 0.5);
             brow(cr, {-1.5, -4.8}, 1.8, face.brow + 0.3, -1, 1.4);
             brow(cr, {4, -5}, 2.4, face.brow + 0.3, 1, 1.5);
-            eye(cr, {-1.5, -0.8}, 2.1, 3.2, face, Skin, -1);
-            eye(cr, {4, -0.6}, 2.7, 3.5, face, Skin, 1);
-            ball(cr, {8.6, 2.4}, 2.6, shade(Skin, -0.08), 1.3);
-            mouth(cr, {5, 6}, 4.6, face.mouth);
+            eye(cr, {-1.3, -0.8}, 2.3, 3.4, face, Skin, -1);
+            eye(cr, {4.4, -0.6}, 2.9, 3.7, face, Skin, 1);
+            ball(cr, {9, 2.4}, 2.6, shade(Skin, -0.08), 1.3);
+            mouth(cr, {5.2, 6.4}, 5.4, face.mouth);
             break;
         case View::Front:
             hair(cr, 0);
@@ -152,20 +152,33 @@ void head(cairo_t* cr, const Rig& rig, const Figure& f) {
             headband(cr, f, false);
             brow(cr, {-3.6, -4.6}, 2.4, face.brow + 0.3, -1, 1.5);
             brow(cr, {3.6, -4.6}, 2.4, face.brow + 0.3, 1, 1.5);
-            eye(cr, {-3.6, -0.6}, 2.7, 3.5, face, Skin, -1);
-            eye(cr, {3.6, -0.6}, 2.7, 3.5, face, Skin, 1);
-            ball(cr, {0, 2.6}, 2.1, shade(Skin, -0.08), 1.3);
-            mouth(cr, {0, 6}, 5.4, face.mouth);
+            eye(cr, {-3.7, -0.6}, 2.9, 3.7, face, Skin, -1);
+            eye(cr, {3.7, -0.6}, 2.9, 3.7, face, Skin, 1);
+            ball(cr, {0, 2.8}, 2.1, shade(Skin, -0.08), 1.3);
+            mouth(cr, {0, 6.4}, 6, face.mouth);
             break;
-        case View::Back:
+        case View::Back: {
             blob(cr, {0, 0}, HeadRx, HeadRy, Skin, 1.8);
+            // The back of his head is mostly hair.
+            cairo_save(cr);
+            cairo_new_path(cr);
+            ellipsePath(cr, 0, 0, HeadRx, HeadRy);
+            cairo_clip(cr);
+            cairo_new_path(cr);
+            ellipsePath(cr, 0, -3, HeadRx + 1, HeadRy - 1);
+            setColour(cr, shade(Skin, -0.5));
+            cairo_fill(cr);
+            cairo_restore(cr);
+            cairo_new_path(cr);
+            ellipsePath(cr, 0, 0, HeadRx, HeadRy);
+            outline(cr, 1.8);
             hair(cr, 0);
             headband(cr, f, false);
-            // The knot at the back and its two loose ends.
-            tube(cr, {-0.5, -6}, {-2 + std::sin(f.phase * 2), 0.5}, 1.5, Band);
-            tube(cr, {0.5, -6}, {2.5 + std::cos(f.phase * 2), 1}, 1.5, Band);
-            ball(cr, {0, -6.2}, 1.6, Band, 1.0);
+            // The knot at the back and one loose end hanging from it.
+            tube(cr, {0.5, -6}, {3.5 + std::cos(f.phase * 2), 0}, 1.5, Band);
+            ball(cr, {0, -6.2}, 1.7, Band, 1.0);
             break;
+        }
     }
     cairo_restore(cr);
     if (f.stars >= 0) headStars(cr, rig.head + Vec{0, -9}, 12, 3, f.stars, 3, 2.4);
@@ -178,7 +191,7 @@ void neck(cairo_t* cr, const Figure& f, const Rig& rig) {
 class ZurevaArt final : public CharacterArt {
 public:
     CellSize cell() const override { return Cell; }
-    Gait gait() const override { return {8, 5, 1.6, 6, 7, 40, {9, -6}, 5, {9.5, 0}, 0}; }
+    Gait gait() const override { return {8, 5, 1.6, 6, 11, 40, {24.5, 50}, {15, 50}, {33.5, 44}, 5, 0}; }
     PortraitLayout portrait() const override { return {{-4, 3, 76, 83}, {20, 19}, 2.5, {0, 6}}; }
 
     void draw(cairo_t* cr, const Figure& f) const override {
