@@ -64,7 +64,9 @@ void walkPose(Figure& f, const Gait& g, double p) {
     f.handNear.y += -0.25 * g.armSwing * std::max(0.0, c) * open;
     f.handFar.y += -0.25 * g.armSwing * std::max(0.0, -c) * open;
     f.lean += 0.05 * open;
+    // The body rocks from foot to foot, lifted so that the lower foot stays on the ground.
     f.turn += g.sway * s;
+    f.shift.y -= std::abs(g.sway * s) * (g.stride * 1.5 + 2);
     f.phase = p;
 }
 
