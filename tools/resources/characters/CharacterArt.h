@@ -45,7 +45,4 @@ public:
     virtual void idleGesture(Figure& figure, double amount) const = 0;
 };
 
-// The whole figure's placement: its shift, its turn and size about its feet (the middle of the cell's bottom).
-void placeFigure(cairo_t* cr, const Figure& figure, CellSize cell);
-
 }  // namespace blixes::art

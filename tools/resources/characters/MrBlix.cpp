@@ -22,7 +22,7 @@ constexpr double Thigh = 5.5, Shin = 5.5, LegWidth = 8.5;
 constexpr double UpperArm = 10, Forearm = 9.5, ArmWidth = 6.5, HandSize = 4.2;
 // The head: a wide dome with a flat lid, 28 high. Raised, its lid lies on the cell's top row.
 constexpr double HeadHalfHeight = 14, RaisedHeadY = 1 + HeadHalfHeight;
-// On the board he stands this much higher, its deck under his feet.
+// On the board he stands on its deck, this high.
 constexpr double BoardDeck = 93;
 
 const RigPlan SidePlan{{25, 82}, {29, 85}, {21, 85}, {32, 57}, {19, 58},
@@ -30,9 +30,9 @@ const RigPlan SidePlan{{25, 82}, {29, 85}, {21, 85}, {32, 57}, {19, 58},
 const RigPlan FrontPlan{{25, 82}, {32, 85}, {18, 85}, {43, 59}, {7, 59},
                         {25, 34}, {46.5, 76}, {3.5, 76}, {33, 93}, {17, 93}};
 
-void leg(cairo_t* cr, Vec hip, Vec ankle, double ground, double bend, double toeward, double dim) {
+void leg(cairo_t* cr, Vec hip, Vec ankle, double bend, double toeward, double dim) {
     limb(cr, hip, ankle, Thigh, Shin, bend, LegWidth, shade(Skin, -0.15 + dim));
-    shoe(cr, ankle, ground, 8, 7, toeward, shade(Shoes, dim));
+    shoe(cr, ankle, Ground, 8, 7, toeward, shade(Shoes, dim));
 }
 
 void arm(cairo_t* cr, Vec shoulder, Vec hand, double bend, double dim) {
@@ -265,8 +265,6 @@ public:
             // Crouched on the board, feet apart, arms out for balance.
             f.footNear.x += 5;
             f.footFar.x -= 5;
-            f.footNear.y += BoardDeck - Ground;
-            f.footFar.y += BoardDeck - Ground;
             f.shift.y += BoardDeck - Ground;
             f.bob += f.rider ? 6 : 3;
             f.lean += 0.12;
@@ -276,7 +274,6 @@ public:
             board(cr, f.phase, false);
             board(cr, f.phase, true);
         }
-        const double ground = f.surf ? BoardDeck : Ground;
         cairo_save(cr);
         placeFigure(cr, f, Cell);
         const RigPlan& plan = f.view == View::Side ? SidePlan : FrontPlan;
@@ -290,8 +287,8 @@ public:
         switch (f.view) {
             case View::Side: {
                 if (f.guard < 0.5) arm(cr, r.shoulderFar, r.handFar, -1, -0.18);
-                leg(cr, r.hipFar, r.footFar, ground, 1, 1, -0.15);
-                leg(cr, r.hipNear, r.footNear, ground, 1, 1, 0);
+                leg(cr, r.hipFar, r.footFar, 1, 1, -0.15);
+                leg(cr, r.hipNear, r.footNear, 1, 1, 0);
                 body(cr, plan, f);
                 if (f.guard >= 0.5) arm(cr, r.shoulderFar, r.handFar, -1, -0.1);
                 if (f.neck > 0.02) neck(cr, rotateAbout(Vec{26, 50 + f.bob}, r.hip, f.lean), hc + Vec{0, 10});
@@ -303,8 +300,8 @@ public:
                 break;
             }
             case View::Front:
-                leg(cr, r.hipFar, r.footFar, ground, -1, -0.3, 0);
-                leg(cr, r.hipNear, r.footNear, ground, 1, 0.3, 0);
+                leg(cr, r.hipFar, r.footFar, -1, -0.3, 0);
+                leg(cr, r.hipNear, r.footNear, 1, 0.3, 0);
                 body(cr, plan, f);
                 if (f.neck > 0.02) neck(cr, Vec{25, 50 + f.bob}, hc + Vec{0, 10});
                 head(cr, hc, f);
@@ -312,8 +309,8 @@ public:
                 arm(cr, r.shoulderNear, r.handNear, outwardBend(r.shoulderNear, r.handNear, 1), 0);
                 break;
             case View::Back:
-                leg(cr, r.hipFar, r.footFar, ground, -1, 0, 0);
-                leg(cr, r.hipNear, r.footNear, ground, 1, 0, 0);
+                leg(cr, r.hipFar, r.footFar, -1, 0, 0);
+                leg(cr, r.hipNear, r.footNear, 1, 0, 0);
                 body(cr, plan, f);
                 arm(cr, r.shoulderFar, r.handFar, outwardBend(r.shoulderFar, r.handFar, -1), -0.1);
                 arm(cr, r.shoulderNear, r.handNear, outwardBend(r.shoulderNear, r.handNear, 1), -0.1);

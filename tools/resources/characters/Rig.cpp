@@ -1,7 +1,5 @@
 #include "resources/characters/Rig.h"
 
-#include "resources/characters/CharacterArt.h"
-
 namespace blixes::art {
 
 Rig poseRig(const RigPlan& plan, const Figure& f) {

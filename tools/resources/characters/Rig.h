@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include "resources/characters/Figure.h"
+#include "resources/characters/RowCanvas.h"
 
 namespace blixes::art {
 
@@ -23,6 +24,9 @@ struct Rig {
 };
 
 Rig poseRig(const RigPlan& plan, const Figure& figure);
+// Enters the whole figure's placement on cr: its shift, its turn and size about its feet (the middle of the cell's
+// bottom).
+void placeFigure(cairo_t* cr, const Figure& figure, CellSize cell);
 // Enters the torso's space on cr (the bob and the lean about the hip); pair with cairo_save / cairo_restore.
 void enterTorso(cairo_t* cr, const RigPlan& plan, const Figure& figure);
 // Enters the head's space: origin at the head's middle, turned with the lean and the head's tilt.
