@@ -113,7 +113,7 @@ class LittleBlixArt final : public CharacterArt {
 public:
     CellSize cell() const override { return Cell; }
     Gait gait() const override { return {5.5, 4.5, 1.4, 4.5, 8, 24, {19, 56}, {11, 56}, {25, 47}, 3.5, 0}; }
-    PortraitLayout portrait() const override { return {{8, 6, 88, 86}, {15, 32}, 2.35, {0, 2}}; }
+    PortraitLayout portrait() const override { return {{8, 6, 88, 86}, {15, 30}, 1.95, {0, 4}}; }
 
     void draw(cairo_t* cr, const Figure& f) const override {
         placeFigure(cr, f, Cell);
