@@ -32,14 +32,15 @@ struct CharacterNeeds {
     int entries;        // the .ety's list must reach this far
     std::vector<RowNeed> rows;
     std::vector<std::pair<int, int>> rightLeftPairs;  // rows that show the same state facing right and left
-    std::vector<int> standingRows;                     // rows whose feet are on the ground in every frame
+    std::vector<int> standingRows;                    // rows whose feet are on the ground in every frame
     // The HUD portrait's points must stay inside the patch that is restored before it is drawn again.
     int portraitLeft, portraitTop, portraitRight, portraitBottom;  // inclusive
 };
 
 std::vector<RowNeed> tenFrames(std::initializer_list<int> rows) {
     std::vector<RowNeed> needs;
-    for (int row : rows) needs.push_back({row, 10});
+    for (int row : rows)
+        needs.push_back({row, 10});
     return needs;
 }
 
@@ -50,31 +51,51 @@ std::vector<RowNeed> join(std::vector<RowNeed> a, const std::vector<RowNeed>& b)
 
 const std::vector<CharacterNeeds>& needs() {
     static const std::vector<CharacterNeeds> table = {
-        {"Little Blix", 30, 80, 20,
+        {"Little Blix",
+         30,
+         80,
+         20,
          // Portrait 0..11, long fall 3 (its counter may still hold 2), appearance 0..12, recover 0..2.
          join({{0, 12}, {6, 3}, {11, 13}, {12, 3}}, tenFrames({1, 2, 3, 4, 5, 8, 9, 10, 13, 14, 19})),
          {{1, 2}, {3, 4}, {10, 9}},
          {1, 2, 3, 4},
-         8, 6, 87, 85},
-        {"Mr Blix", 50, 100, 36,
+         8,
+         6,
+         87,
+         85},
+        {"Mr Blix",
+         50,
+         100,
+         36,
          join({{0, 12}, {6, 3}, {27, 13}, {30, 3}},
-              tenFrames({1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28,
-                         29, 31, 32, 33, 34, 35})),
+              tenFrames({1,  2,  3,  4,  5,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+                         19, 20, 21, 22, 23, 24, 25, 26, 28, 29, 31, 32, 33, 34, 35})),
          {{1, 2}, {3, 4}, {9, 10}, {11, 12}, {13, 14}, {15, 16}, {23, 24}, {25, 26}, {28, 29}, {20, 19}, {22, 21}},
          {1, 2, 3, 4, 13, 14, 15, 16, 23, 24, 25, 26},
-         10, 6, 89, 85},
-        {"Zureva", 40, 90, 26,
+         10,
+         6,
+         89,
+         85},
+        {"Zureva",
+         40,
+         90,
+         26,
          // The standing throw shows throwTicks up to 6.
          join({{0, 12}, {6, 3}, {11, 7}, {12, 7}, {20, 13}, {23, 3}},
               tenFrames({1, 2, 3, 4, 5, 8, 9, 10, 13, 14, 15, 16, 17, 18, 19, 21, 22, 24, 25})),
          {{1, 2}, {3, 4}, {10, 9}, {11, 12}, {15, 16}, {21, 22}},
          {1, 2, 3, 4, 11, 12, 15, 16, 21, 22},
-         -4, 3, 75, 82},
+         -4,
+         3,
+         75,
+         82},
     };
     return table;
 }
 
-std::string insideRes(const char* gamePath) { return std::string(gamePath).substr(4); }  // drops "res/"
+std::string insideRes(const char* gamePath) {
+    return std::string(gamePath).substr(4);
+}  // drops "res/"
 
 // The Characters' files built once per test process, in a folder of the test's own, removed at the end.
 class BuiltRes {
@@ -99,7 +120,9 @@ const BuiltRes& built() {
     return once;
 }
 
-fs::path builtRes() { return built().res(); }
+fs::path builtRes() {
+    return built().res();
+}
 
 struct Sheet {
     EntityDefinition definition;
@@ -134,7 +157,8 @@ Extent extentOf(const PictureFrame& frame) {
 
 std::set<std::pair<int, int>> placesOf(const PictureFrame& frame) {
     std::set<std::pair<int, int>> places;
-    for (const PicturePoint& p : frame.points) places.insert({p.x, p.y});
+    for (const PicturePoint& p : frame.points)
+        places.insert({p.x, p.y});
     return places;
 }
 
@@ -275,9 +299,7 @@ TEST(CharactersRes, ZurevasStickFliesAtHandHeightAheadOfHisThrow) {
 // How far the whites of the eyes lie right of the middle of the head around them: a face looking right has its
 // eyes towards the right of its head.
 double eyesRightOfHead(const PictureFrame& frame) {
-    auto white = [](std::uint32_t c) {
-        return std::min({c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff}) >= 235;
-    };
+    auto white = [](std::uint32_t c) { return std::min({c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff}) >= 235; };
     double sum = 0;
     int count = 0, top = 1 << 20, bottom = -(1 << 20);
     for (const PicturePoint& p : frame.points) {
@@ -305,7 +327,8 @@ TEST(CharactersRes, EachRowFacesTheWayItsStateSays) {
         const Sheet sheet = readSheet(builtRes(), i);
         ASSERT_GE(static_cast<int>(sheet.rows.size()), need.entries);
         for (const auto& [r, l] : need.rightLeftPairs) {
-            const Picture &right = sheet.rows[static_cast<std::size_t>(r)], &left = sheet.rows[static_cast<std::size_t>(l)];
+            const Picture &right = sheet.rows[static_cast<std::size_t>(r)],
+                          &left = sheet.rows[static_cast<std::size_t>(l)];
             ASSERT_EQ(right.frameCount(), left.frameCount()) << "rows " << r << " and " << l;
             for (int f = 0; f < right.frameCount(); ++f) {
                 // The same pose turned about the middle of the cell.

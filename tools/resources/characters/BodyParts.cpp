@@ -71,8 +71,8 @@ void tube(cairo_t* cr, Vec a, Vec b, double width, Rgb colour) {
 void ball(cairo_t* cr, Vec centre, double radius, Rgb colour, double line) {
     cairo_new_path(cr);
     ellipsePath(cr, centre.x, centre.y, radius, radius);
-    cairo_pattern_t* light = cairo_pattern_create_radial(centre.x - radius * 0.4, centre.y - radius * 0.4, 0,
-                                                         centre.x, centre.y, radius * 1.1);
+    cairo_pattern_t* light = cairo_pattern_create_radial(centre.x - radius * 0.4, centre.y - radius * 0.4, 0, centre.x,
+                                                         centre.y, radius * 1.1);
     const Rgb hi = shade(colour, 0.35), lo = shade(colour, -0.2);
     cairo_pattern_add_color_stop_rgb(light, 0, hi.r, hi.g, hi.b);
     cairo_pattern_add_color_stop_rgb(light, 0.5, colour.r, colour.g, colour.b);
@@ -202,8 +202,8 @@ void brow(cairo_t* cr, Vec c, double halfWidth, double b, double side, double wi
     const double inner = -b * halfWidth * 0.6, outer = b * halfWidth * 0.15;
     cairo_new_path(cr);
     cairo_move_to(cr, c.x - side * halfWidth, c.y + inner);
-    cairo_curve_to(cr, c.x - side * halfWidth * 0.3, c.y + inner * 0.5 - 0.8, c.x + side * halfWidth * 0.4,
-                   c.y - 0.8, c.x + side * halfWidth, c.y + outer);
+    cairo_curve_to(cr, c.x - side * halfWidth * 0.3, c.y + inner * 0.5 - 0.8, c.x + side * halfWidth * 0.4, c.y - 0.8,
+                   c.x + side * halfWidth, c.y + outer);
     strokeLine(cr, width, palette::Outline);
 }
 

@@ -18,7 +18,9 @@ inline constexpr double FineLine = 1.3;
 Vec limbJoint(Vec root, Vec end, double upper, double lower, double bend);
 // The bend that puts a joint on the given side of the body (-1 left on screen, +1 right), whether the limb hangs
 // down or reaches up.
-inline double outwardBend(Vec root, Vec end, double side) { return end.y >= root.y ? side : -side; }
+inline double outwardBend(Vec root, Vec end, double side) {
+    return end.y >= root.y ? side : -side;
+}
 // A limb as an outlined round tube through its joint.
 void limb(cairo_t* cr, Vec root, Vec end, double upper, double lower, double bend, double width, Rgb colour);
 // A tube along a straight or bent line (a neck, a tail of a headband).

@@ -9,12 +9,12 @@ namespace blixes::art {
 
 // How a Character moves its limbs, in pixels.
 struct Gait {
-    double stride;      // how far a foot swings forward and back from where it stands
-    double lift;        // how high a foot rises while it swings
-    double bob;         // how far the body dips while both feet are down
-    double armSwing;    // how far a hand swings
-    double climbReach;  // how far a hand or foot climbs per rung
-    double climbUp;     // how far above where they hang the hands grip a ladder
+    double stride;          // how far a foot swings forward and back from where it stands
+    double lift;            // how high a foot rises while it swings
+    double bob;             // how far the body dips while both feet are down
+    double armSwing;        // how far a hand swings
+    double climbReach;      // how far a hand or foot climbs per rung
+    double climbUp;         // how far above where they hang the hands grip a ladder
     Vec handNear, handFar;  // where the hands hang at rest, seen from the side
     Vec crank;              // the hub of a crank turned with both hands
     double crankRadius;

@@ -155,9 +155,8 @@ Figure climbPose(const Gait& g, double p) {
 }  // namespace
 
 Picture climbRow(const CharacterArt& art) {
-    return renderRow(art.cell(), 10, Facing::None, [&](cairo_t* cr, int frame) {
-        drawFigure(cr, art, climbPose(art.gait(), Tau * frame / 10));
-    });
+    return renderRow(art.cell(), 10, Facing::None,
+                     [&](cairo_t* cr, int frame) { drawFigure(cr, art, climbPose(art.gait(), Tau * frame / 10)); });
 }
 
 Picture ladderIdleRow(const CharacterArt& art) {
@@ -233,8 +232,8 @@ Picture drowningRow(const CharacterArt& art) {
         Figure f;
         f.view = View::Front;
         f.stick = Stick::OnBack;
-        f.face = Face{frame < 6 ? Eyes::Wide : Eyes::Squint, 0, {0, -0.7}, frame % 3 == 2 ? Mouth::Ooh : Mouth::Open,
-                      -1};
+        f.face =
+            Face{frame < 6 ? Eyes::Wide : Eyes::Squint, 0, {0, -0.7}, frame % 3 == 2 ? Mouth::Ooh : Mouth::Open, -1};
         f.shift.y = easeIn(t) * cell.height * 0.42;
         const double wave = std::sin(p);
         f.handNear = {3 + 2 * wave, -g.climbUp - 2 + 3 * std::cos(p)};
@@ -324,7 +323,8 @@ Picture appearanceRow(const CharacterArt& art) {
         const int count = 3 + frame / 2;
         const double spread = lerp(0.6, 0.35, a);
         for (int i = 0; i < count; ++i) {
-            const Vec c{cell.width * (0.5 + spread * (2 * scatter.next() - 1)), cell.height * (0.05 + 0.9 * scatter.next())};
+            const Vec c{cell.width * (0.5 + spread * (2 * scatter.next() - 1)),
+                        cell.height * (0.05 + 0.9 * scatter.next())};
             sparkle(cr, c, 1.6 + 2.4 * scatter.next() * std::sin(M_PI * (0.3 + 0.7 * a)));
         }
     });

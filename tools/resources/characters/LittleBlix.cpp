@@ -19,10 +19,10 @@ constexpr double Thigh = 8.5, Shin = 8.5, LegWidth = 5;
 constexpr double UpperArm = 8, Forearm = 7.8, ArmWidth = 3.4, HandSize = 2.6;
 constexpr double HeadRx = 12.8, HeadRy = 12.3;
 
-const RigPlan SidePlan{{15, 58},  {16.5, 59}, {13.5, 59}, {17.5, 43},   {12.5, 43},
-                       {16, 25},  {19, 56},   {11, 56},   {18, 75.5},   {12.5, 75.5}};
-const RigPlan FrontPlan{{15, 58}, {18, 59},   {12, 59},   {22.5, 44.5}, {7.5, 44.5},
-                        {15, 25}, {24.5, 56}, {5.5, 56},  {18.5, 75.5}, {11.5, 75.5}};
+const RigPlan SidePlan{{15, 58}, {16.5, 59}, {13.5, 59}, {17.5, 43}, {12.5, 43},
+                       {16, 25}, {19, 56},   {11, 56},   {18, 75.5}, {12.5, 75.5}};
+const RigPlan FrontPlan{{15, 58}, {18, 59},   {12, 59},  {22.5, 44.5}, {7.5, 44.5},
+                        {15, 25}, {24.5, 56}, {5.5, 56}, {18.5, 75.5}, {11.5, 75.5}};
 
 void leg(cairo_t* cr, Vec hip, Vec ankle, double bend, double toeward, double dim) {
     limb(cr, hip, ankle, Thigh, Shin, bend, LegWidth, shade(Skin, -0.12 + dim));
@@ -184,7 +184,8 @@ Sheet littleBlixSheet() {
     sheet.push_back({"recover.thd", recoverRow(art)});
     sheet.push_back({"ladderIdle.thd", ladderIdleRow(art)});
     sheet.push_back({"drown.thd", drowningRow(art)});
-    for (int row = 15; row <= 18; ++row) sheet.push_back({"gap.thd", gapRow()});
+    for (int row = 15; row <= 18; ++row)
+        sheet.push_back({"gap.thd", gapRow()});
     sheet.push_back({"work.thd", workRow(art, side)});
     return sheet;
 }

@@ -25,9 +25,9 @@ constexpr double HeadHalfHeight = 14, RaisedHeadY = 1 + HeadHalfHeight;
 // On the board he stands on its deck, this high.
 constexpr double BoardDeck = 93;
 
-const RigPlan SidePlan{{25, 82}, {29, 85}, {21, 85}, {32, 57}, {19, 58},
+const RigPlan SidePlan{{25, 82}, {29, 85},   {21, 85}, {32, 57}, {19, 58},
                        {26, 34}, {38, 74.5}, {16, 76}, {31, 93}, {20, 93}};
-const RigPlan FrontPlan{{25, 82}, {32, 85}, {18, 85}, {43, 59}, {7, 59},
+const RigPlan FrontPlan{{25, 82}, {32, 85},   {18, 85},  {43, 59}, {7, 59},
                         {25, 34}, {46.5, 76}, {3.5, 76}, {33, 93}, {17, 93}};
 
 void leg(cairo_t* cr, Vec hip, Vec ankle, double bend, double toeward, double dim) {

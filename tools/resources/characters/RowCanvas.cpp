@@ -8,9 +8,13 @@
 
 namespace blixes::art {
 
-ArtBounds artBounds(CellSize cell) { return {-20, -10, cell.width + 10, cell.height + 10}; }
+ArtBounds artBounds(CellSize cell) {
+    return {-20, -10, cell.width + 10, cell.height + 10};
+}
 
-ArtBounds pairBounds(CellSize cell) { return {-10, -10, cell.width + 10, cell.height + 10}; }
+ArtBounds pairBounds(CellSize cell) {
+    return {-10, -10, cell.width + 10, cell.height + 10};
+}
 
 namespace {
 
@@ -54,7 +58,9 @@ void forEachPixel(cairo_t* cr, F&& f) {
     cairo_surface_mark_dirty(s);
 }
 
-std::uint32_t channel(std::uint32_t p, int shift) { return (p >> shift) & 0xff; }
+std::uint32_t channel(std::uint32_t p, int shift) {
+    return (p >> shift) & 0xff;
+}
 
 }  // namespace
 
@@ -70,9 +76,8 @@ Picture renderRow(CellSize cell, int frameCount, Facing facing, const FrameArt& 
             const int x = cell.width - 1 - p.x;
             if (x >= box.left && x < box.right) turned.push_back({static_cast<std::int16_t>(x), p.y, p.colour});
         }
-        std::sort(turned.begin(), turned.end(), [](const PicturePoint& a, const PicturePoint& b) {
-            return a.y != b.y ? a.y < b.y : a.x < b.x;
-        });
+        std::sort(turned.begin(), turned.end(),
+                  [](const PicturePoint& a, const PicturePoint& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
         frame.points = std::move(turned);
     }
     return picture;
@@ -140,7 +145,8 @@ void submerge(cairo_t* cr, double y, double depth, double wavePhase) {
     cairo_new_path(cr);
     const double left = -40, right = 120;
     cairo_move_to(cr, left, y);
-    for (double x = left; x <= right; x += 2) cairo_line_to(cr, x, y + 1.2 * std::sin(x * 0.35 + wavePhase));
+    for (double x = left; x <= right; x += 2)
+        cairo_line_to(cr, x, y + 1.2 * std::sin(x * 0.35 + wavePhase));
     cairo_line_to(cr, right, y + depth + 40);
     cairo_line_to(cr, left, y + depth + 40);
     cairo_close_path(cr);

@@ -23,9 +23,9 @@ constexpr double UpperArm = 13, Forearm = 12.5, ArmWidth = 3.6, HandSize = 2.9;
 constexpr double HeadRx = 8.6, HeadRy = 9.4;
 constexpr double StickLength = 34, StickWidth = 2.8;
 
-const RigPlan SidePlan{{19, 53}, {21, 54}, {17, 54}, {22, 27}, {17, 27},
+const RigPlan SidePlan{{19, 53},   {21, 54},   {17, 54}, {22, 27},     {17, 27},
                        {21.5, 12}, {24.5, 50}, {15, 50}, {22.5, 85.5}, {16, 85.5}};
-const RigPlan FrontPlan{{20, 53}, {22.5, 54}, {17.5, 54}, {26.5, 28}, {13.5, 28},
+const RigPlan FrontPlan{{20, 53}, {22.5, 54}, {17.5, 54}, {26.5, 28},   {13.5, 28},
                         {20, 12}, {28.5, 50}, {11.5, 50}, {23.5, 85.5}, {16.5, 85.5}};
 
 void leg(cairo_t* cr, Vec hip, Vec ankle, double bend, double toeward, double dim) {
