@@ -9,6 +9,7 @@
 #include "resources/ResWriter.h"
 #include "resources/Videos.h"
 #include "resources/enemies/Enemies.h"
+#include "resources/characters/Characters.h"
 
 namespace blixes {
 namespace {
@@ -54,6 +55,7 @@ void buildRes(const std::filesystem::path& source, const std::filesystem::path& 
     buildSettings(source, res);
     buildVideos(res);
     buildEnemies(res);
+    buildCharacters(res);
 }
 
 }  // namespace blixes
