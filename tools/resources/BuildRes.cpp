@@ -7,6 +7,8 @@
 #include "game/Settings.h"
 #include "platform/VirtualKeys.h"
 #include "resources/ResWriter.h"
+#include "resources/interface/Interface.h"
+#include "resources/texts/Texts.h"
 
 namespace blixes {
 namespace {
@@ -50,6 +52,8 @@ void buildRes(const std::filesystem::path& source, const std::filesystem::path& 
     std::filesystem::create_directories(out);
     const ResWriter res(out);
     buildSettings(source, res);
+    buildInterface(res);
+    buildTexts(source, res);
 }
 
 }  // namespace blixes
