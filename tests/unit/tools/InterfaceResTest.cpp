@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,11 @@ namespace fs = std::filesystem;
 // The interface pictures and texts, built once from the real content into a temporary res/ folder.
 class InterfaceRes : public ::testing::Test {
 protected:
-    static fs::path root() { return fs::temp_directory_path() / ("blixes-interface-res-" + std::to_string(getpid())); }
+    // Each test runs in a process of its own, possibly side by side with the others: each builds its own folder.
+    static fs::path root() {
+        static const std::string tag = std::to_string(std::random_device{}());
+        return fs::temp_directory_path() / ("blixes-interface-res-" + tag);
+    }
     static fs::path res() { return root() / "res"; }
 
     static void build(const fs::path& out) {

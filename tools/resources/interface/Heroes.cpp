@@ -34,11 +34,16 @@ struct Figure {
         cairo_fill(cr);
     }
 
-    void brow(double cx, double cy, double width, double tilt) const {
-        double t = pose.face == Face::Determined ? tilt + 0.35 : pose.face == Face::Surprised ? tilt - 0.2 : tilt;
+    // A brow over an eye; side is +1 for the eye further back (its inner end on the right), -1 for the front eye.
+    // Brows arch gently; a determined face lowers their inner ends, a surprised one lifts them.
+    void brow(double cx, double cy, double width, double side) const {
+        double tilt = pose.face == Face::Determined ? 0.4 : pose.face == Face::Surprised ? -0.25 : -0.05;
         double lift = pose.face == Face::Surprised ? -1.5 : 0;
-        cairo_move_to(cr, cx - width / 2, cy + lift - std::sin(t) * width / 2);
-        cairo_line_to(cr, cx + width / 2, cy + lift + std::sin(t) * width / 2);
+        double dy = std::sin(tilt) * width / 2 * side;
+        double x0 = cx - width / 2, x1 = cx + width / 2;
+        cairo_move_to(cr, x0, cy + lift - dy);
+        cairo_curve_to(cr, x0 + width * 0.3, cy + lift - dy - width * 0.22, x1 - width * 0.3,
+                       cy + lift + dy - width * 0.22, x1, cy + lift + dy);
         setColour(cr, palette::Outline);
         cairo_set_line_width(cr, ink(cr, line * 0.9));
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -152,8 +157,8 @@ void drawLittleBlix(cairo_t* cr, double x, double y, double scale, const Pose& p
     fillInked(cr, palette::Tangerine, f.line * 0.7);
     f.eye(-2.5, -58, 3.9, 5.2);
     f.eye(7.5, -58, 4.4, 5.6);
-    f.brow(-2.5, -65, 4.5, -0.15);
-    f.brow(7.8, -65.5, 5, 0.1);
+    f.brow(-2.5, -65, 4.5, 1);
+    f.brow(7.8, -65.5, 5, -1);
     f.mouth(7.5, -49, 6);
     cairo_restore(cr);
 
@@ -218,19 +223,19 @@ void drawMrBlix(cairo_t* cr, double x, double y, double scale, const Pose& pose)
     fillInked(cr, palette::Sun, f.line * 0.9);
     f.eye(0, top + 15, 4.6, 5.8);
     f.eye(10.5, top + 15, 5, 6.2);
-    f.brow(0, top + 8.5, 5, -0.2);
-    f.brow(10.8, top + 8.2, 5.5, 0.15);
-    ellipsePath(cr, 16, top + 22, 4.6, 3.8);
+    f.brow(0, top + 8.5, 5, 1);
+    f.brow(10.8, top + 8.2, 5.5, -1);
+    ellipsePath(cr, 16, top + 20.5, 4.6, 3.8);
     fillInked(cr, shade(skin, 0.25), f.line * 0.8);
     // A proud moustache.
     for (double side : {-1.0, 1.0}) {
-        cairo_move_to(cr, 11, top + 25);
-        cairo_curve_to(cr, 11 + side * 4, top + 23, 11 + side * 9, top + 25, 11 + side * 10, top + 29);
-        cairo_curve_to(cr, 11 + side * 6, top + 29, 11 + side * 3, top + 28, 11, top + 27);
+        cairo_move_to(cr, 11, top + 23);
+        cairo_curve_to(cr, 11 + side * 4, top + 21, 11 + side * 9, top + 23, 11 + side * 10, top + 27);
+        cairo_curve_to(cr, 11 + side * 6, top + 27, 11 + side * 3, top + 26, 11, top + 25);
         cairo_close_path(cr);
         fillInked(cr, shade(palette::Cocoa, -0.35), f.line * 0.6);
     }
-    f.mouth(11, top + 30.5, 5);
+    f.mouth(11.5, top + 28.8, 7);
     cairo_restore(cr);
 
     f.arm({20, -47}, pose.frontArm + 0.35, 9, 8, 8, skin, 5.4);
@@ -307,8 +312,8 @@ void drawZureva(cairo_t* cr, double x, double y, double scale, const Pose& pose)
     fillInked(cr, dark, f.line * 0.6);
     f.eye(1.8, -80, 3, 4.1);
     f.eye(7.2, -80, 3.5, 4.5);
-    f.brow(2, -86, 4, -0.2);
-    f.brow(7.5, -86, 4.2, 0.25);
+    f.brow(2, -86, 4, 1);
+    f.brow(7.5, -86, 4.2, -1);
     cairo_save(cr);
     cairo_translate(cr, 11, -75.5);
     cairo_rotate(cr, 0.25);

@@ -1,5 +1,7 @@
 #include "resources/interface/Ink.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -142,6 +144,11 @@ void letter(cairo_t* cr, const Lettering& font, std::string_view utf8, double cx
     cairo_set_source(cr, fill);
     cairo_fill(cr);
     cairo_pattern_destroy(fill);
+}
+
+void releaseFontCaches() {
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 }  // namespace blixes::art

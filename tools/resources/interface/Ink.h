@@ -53,4 +53,8 @@ void centredTextPath(cairo_t* cr, const Lettering& font, std::string_view utf8, 
 void letter(cairo_t* cr, const Lettering& font, std::string_view utf8, double cx, double baseline, Rgb top,
             Rgb bottom, double px = 3.0, Rgb edge = palette::Outline);
 
+// Lets go of the fonts that cairo and fontconfig keep for the life of the process, once no cairo object is left,
+// so that a leak check at exit finds nothing of the lettering.
+void releaseFontCaches();
+
 }  // namespace blixes::art

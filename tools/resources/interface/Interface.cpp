@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "resources/interface/Ink.h"
 #include "resources/interface/Pictures.h"
 
 namespace blixes {
@@ -40,6 +41,7 @@ void buildInterface(const ResWriter& res) {
     }
 
     res.write("frames", writeBorderFrames(borderFrames()));
+    releaseFontCaches();
 }
 
 }  // namespace blixes

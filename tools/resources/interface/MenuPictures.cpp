@@ -139,17 +139,14 @@ constexpr int BoxW = 288, BoxH = 57;
 // The field where the letters appear: they are drawn from x 546, y 565 to 590 on the screen.
 constexpr double FieldX = 26, FieldY = 15, FieldW = 256, FieldH = 37;
 
+// The plinth of the signpost: courses of stone around the field.
 void stoneFrame(cairo_t* cr) {
-    roundedRectPath(cr, 2, 2, BoxW - 3, BoxH - 3, 8);
-    fillInked(cr, shade(palette::Stone, -0.2), 2.4);
-    // Stones around the field.
-    const double stones[][4] = {{6, 6, 20, 22}, {6, 29, 20, 22}, {28, 6, 60, 8}, {90, 6, 70, 8}, {162, 6, 60, 8},
-                                {224, 6, 58, 8}, {284, 6, 0, 0}};
-    for (const auto& s : stones) {
-        if (s[2] <= 0) continue;
-        roundedRectPath(cr, s[0], s[1], s[2], s[3], 2.5);
-        fillInked(cr, shade(palette::Stone, 0.1), 1.3);
-    }
+    stoneLedge(cr, 2, 2, BoxW - 2, BoxH - 1, false);
+    // A light lip around the field, as if it were cut into the stone.
+    roundedRectPath(cr, FieldX - 4, FieldY - 4, FieldW + 8, FieldH + 8, 6);
+    setColour(cr, shade(palette::Stone, 0.35));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
 }
 
 void bricks(cairo_t* cr, double x, double y, double w, double h, Rgb colour) {
