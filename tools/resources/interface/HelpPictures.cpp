@@ -141,7 +141,9 @@ Picture climb() {
     // Little Blix waits on the ledge above.
     Pose wait;
     wait.facing = -1;
-    wait.frontArm = 2.5;
+    wait.frontArm = 1.4;
+    wait.backArm = -1.4;
+    wait.elbow = -0.4;
     wait.face = Face::Grin;
     drawLittleBlix(cr, 250, 42, 0.8, wait);
     return finish(canvas);
@@ -152,7 +154,8 @@ Picture jump() {
     cairo_t* cr = canvas.cr();
     stoneLedge(cr, 4, 126, 150, 22);
     stoneLedge(cr, 318, 116, 154, 32);
-    dottedPath(cr, {{92, 118}, {160, 46}, {240, 38}, {318, 70}, {376, 108}}, palette::Cream);
+    // Her path through the air, behind her three poses: crouch, fly, land.
+    dottedPath(cr, {{70, 96}, {150, 54}, {236, 44}, {330, 60}, {404, 84}}, palette::Cream);
     Pose crouch;
     crouch.tuck = 0.45;
     crouch.frontArm = -0.6;
@@ -162,11 +165,11 @@ Picture jump() {
     drawLittleBlix(cr, 62, 128, 0.85, crouch);
     Pose air;
     air.tuck = 0.9;
-    air.frontArm = 2.7;
-    air.backArm = 2.3;
+    air.frontArm = 1.7;
+    air.backArm = -1.7;
+    air.elbow = -0.5;
     air.face = Face::Grin;
     drawLittleBlix(cr, 236, 80, 0.85, air);
-    speedLines(cr, 188, 52, M_PI * 0.97, 26, 3, 8);
     Pose land;
     land.tuck = 0.2;
     land.frontArm = 1.7;
@@ -270,7 +273,8 @@ Picture onHead() {
     drawMrBlix(cr, 150, 186, scale, raised);
     keyArrow(cr, 96, 96, 16, 0, palette::Cream);
     Pose reach;
-    reach.frontArm = 2.6;
+    reach.frontArm = 2.1;
+    reach.elbow = 0.35;
     reach.backArm = -0.6;
     reach.face = Face::Grin;
     reach.lookY = -0.5;
@@ -354,10 +358,11 @@ Picture surfWithLittle() {
     drawMrBlix(cr, x, feet, scale, swim);
     Pose ride;
     ride.tuck = 0.85;
-    ride.frontArm = 2.6;
-    ride.backArm = -0.4;
+    ride.frontArm = 1.5;
+    ride.backArm = -1.3;
+    ride.elbow = -0.5;
     ride.face = Face::Grin;
-    drawLittleBlix(cr, x - 10, feet - 58 * scale, 0.78, ride);
+    drawLittleBlix(cr, x - 21, feet - 50 * scale, 0.78, ride);
     pool(cr, 4, 250, surface, bottom, 0.9, surface + 10);
     speedLines(cr, 72, surface - 24, M_PI, 34, 3, 10);
     return finish(canvas);
@@ -376,16 +381,17 @@ Picture onHeadWithGuys() {
     drawMrBlix(cr, x, 238, scale, raised);
     const double head = 238 - mrBlixHeadTop(neck) * scale;
     Pose balance;
-    balance.frontArm = 1.9;
-    balance.backArm = -1.9;
+    balance.frontArm = 1.2;
+    balance.elbow = 0.35;
+    balance.backArm = -1.5;
     balance.face = Face::Grin;
-    balance.stick = true;
-    balance.stickTurn = 0.4;
+    balance.stickTurn = -1.55;  // held level, as a balancing pole
     drawZureva(cr, x + 11, head, 0.9, balance);
     Pose wave;
     wave.facing = -1;
-    wave.frontArm = 2.6;
-    wave.backArm = -1.0;
+    wave.frontArm = 1.5;
+    wave.backArm = -1.5;
+    wave.elbow = -0.4;
     wave.face = Face::Grin;
     drawLittleBlix(cr, x - 13, head, 0.82, wave);
     return finish(canvas);

@@ -127,7 +127,7 @@ void drawLittleBlix(cairo_t* cr, double x, double y, double scale, const Pose& p
 
     Point backFoot = f.leg({-2, -17}, f.swing(false), 8, 8, 4.5, dark);
     shoe(f, backFoot, 5, 3.2, shade(shoes, -0.2));
-    f.arm({-1, -38}, pose.backArm, 6.5, 6, 4, dark, 2.6);
+    f.arm({-1, -38}, pose.backArm, 7.5, 7, 4, dark, 2.6);
     Point frontFoot = f.leg({3, -17}, f.swing(true), 8, 8, 4.5, skin);
     shoe(f, frontFoot, 5, 3.2, shoes);
 
@@ -162,7 +162,7 @@ void drawLittleBlix(cairo_t* cr, double x, double y, double scale, const Pose& p
     f.mouth(7.5, -49, 6);
     cairo_restore(cr);
 
-    f.arm({2, -38}, pose.frontArm, 6.5, 6, 4, skin, 2.7);
+    f.arm({2, -38}, pose.frontArm, 7.5, 7, 4, skin, 2.7);
     cairo_restore(cr);
 }
 

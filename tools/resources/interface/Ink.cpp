@@ -123,12 +123,17 @@ TextExtent measure(cairo_t* cr, const Lettering& font, std::string_view utf8) {
     return TextExtent{e.x_bearing, e.y_bearing, e.width, e.height, e.x_advance};
 }
 
+namespace {
+
+// Adds the outline of the text to the path with its ink centred on cx and its baseline at y.
 void centredTextPath(cairo_t* cr, const Lettering& font, std::string_view utf8, double cx, double baseline) {
     TextExtent e = measure(cr, font, utf8);
     std::string shown = visualOrder(utf8);
     cairo_move_to(cr, cx - e.width / 2 - e.left, baseline);
     cairo_text_path(cr, shown.c_str());
 }
+
+}  // namespace
 
 void letter(cairo_t* cr, const Lettering& font, std::string_view utf8, double cx, double baseline, Rgb top,
             Rgb bottom, double px, Rgb edge) {

@@ -47,8 +47,6 @@ struct TextExtent {
 };
 
 TextExtent measure(cairo_t* cr, const Lettering& font, std::string_view utf8);
-// Adds the outline of the text to the path with its ink centred on cx and its baseline at y.
-void centredTextPath(cairo_t* cr, const Lettering& font, std::string_view utf8, double cx, double baseline);
 // Lettering with a dark outline of px device pixels under a vertical gradient from top to bottom colour.
 void letter(cairo_t* cr, const Lettering& font, std::string_view utf8, double cx, double baseline, Rgb top,
             Rgb bottom, double px = 3.0, Rgb edge = palette::Outline);

@@ -25,8 +25,6 @@ MenuSign menuSign(MenuItem item, bool hebrew);
 Picture menuButton(MenuItem item, bool hebrew);
 Picture passwordLetters();  // 26 frames, A to Z, each starting at x 0
 Picture passwordBox();      // frame 0 the open field, frame 1 bricked up
-// Where the password box sits on the menu, and where its field lies inside it.
-inline constexpr int PasswordBoxX = 512, PasswordBoxY = 543;
 
 // The InterfaceBar.
 Picture facesBar();    // res/facesBar1.thd: the whole 800 x 100 bar

@@ -121,30 +121,6 @@ void waveLine(cairo_t* cr, double x0, double x1, double y, double phase, double 
 
 }  // namespace
 
-void water(cairo_t* cr, double x0, double x1, double y, double bottom, double phase) {
-    waveLine(cr, x0, x1, y, phase, 2.5, 34);
-    cairo_line_to(cr, x1, bottom);
-    cairo_line_to(cr, x0, bottom);
-    cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, bottom);
-    Rgb top = shade(palette::Sky, -0.1), deep = shade(palette::Teal, -0.45);
-    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, deep.r, deep.g, deep.b);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-    for (double row = y + 9; row < bottom - 3; row += 9) {
-        for (double x = x0 + std::fmod(row * 3.7, 30.0); x < x1 - 14; x += 46) {
-            cairo_move_to(cr, x, row);
-            cairo_curve_to(cr, x + 4, row - 2, x + 8, row - 2, x + 12, row);
-            setColour(cr, shade(palette::Sky, 0.35), 0.9);
-            cairo_set_line_width(cr, 1.6);
-            cairo_stroke(cr);
-        }
-    }
-    waveFront(cr, x0, x1, y, phase);
-}
-
 void pool(cairo_t* cr, double x0, double x1, double surface, double bottom, double phase, double fromY) {
     const double r = std::min(22.0, (bottom - surface) * 0.45);
     auto shape = [&] {
@@ -183,14 +159,6 @@ void pool(cairo_t* cr, double x0, double x1, double surface, double bottom, doub
     } else {
         waveLine(cr, x0 + 2, x1 - 2, surface, phase, 2.5, 34);
     }
-    setColour(cr, shade(palette::Sky, 0.55));
-    cairo_set_line_width(cr, 2.6);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-}
-
-void waveFront(cairo_t* cr, double x0, double x1, double y, double phase) {
-    waveLine(cr, x0, x1, y, phase, 2.5, 34);
     setColour(cr, shade(palette::Sky, 0.55));
     cairo_set_line_width(cr, 2.6);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

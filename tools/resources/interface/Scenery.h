@@ -24,13 +24,9 @@ void sparkle(cairo_t* cr, double cx, double cy, double r, Rgb colour);
 void ladder(cairo_t* cr, double x, double top, double bottom, double w, double pitch = 14);
 // A ledge of stone blocks: the rectangle, with a grass fringe on top when grassy.
 void stoneLedge(cairo_t* cr, double x, double y, double w, double h, bool grassy = true);
-// Water from y down to bottom over x0..x1, with a wavy surface of the given phase.
-void water(cairo_t* cr, double x0, double x1, double y, double bottom, double phase);
 // A pool of water with a wavy surface and rounded deep corners, only its part below fromY (the whole pool when
 // fromY is at or above the surface); drawn again in front of a swimmer from just under the surface.
 void pool(cairo_t* cr, double x0, double x1, double surface, double bottom, double phase, double fromY);
-// Surface waves and splashes only (drawn in front of a swimmer).
-void waveFront(cairo_t* cr, double x0, double x1, double y, double phase);
 // A lever switch on a base at (x, y) (its foot), thrown right when on.
 void lever(cairo_t* cr, double x, double y, bool on);
 // A crank wheel of radius r at (cx, cy), turned by angle.
