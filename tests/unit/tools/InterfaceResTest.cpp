@@ -5,7 +5,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -64,14 +63,17 @@ struct Box {
 
 Box boundsOf(const PictureFrame& frame) {
     Box box;
-    for (const auto& p : frame.points) box.add(p.x, p.y);
+    for (const auto& p : frame.points)
+        box.add(p.x, p.y);
     return box;
 }
 
 Box boundsOf(const Picture& picture) {
     Box box;
-    for (const auto& frame : picture.frames)
-        for (const auto& p : frame.points) box.add(p.x, p.y);
+    for (const auto& frame : picture.frames) {
+        for (const auto& p : frame.points)
+            box.add(p.x, p.y);
+    }
     return box;
 }
 
@@ -84,7 +86,7 @@ struct PictureCase {
     int minX, minY, width, height;
 };
 
-const PictureCase LaunchPictures[] = {
+constexpr PictureCase LaunchPictures[] = {
     // The main menu's items at (517, 315), (540, 376), (560, 432), (590, 492): each ends before the next row and
     // the screen's right edge.
     {"button2.thd", 2, 0, 0, 283, 61},
@@ -155,14 +157,18 @@ TEST_F(InterfaceRes, TheScreensAre800By600AndLeaveRoomForWhatIsDrawnOnThem) {
     };
     // The menu writes "ver 1.5" in white at (10, 580): the corner under it is dark.
     auto menu = readBmp(res() / "start2.bmp");
-    for (int y = 578; y < 600; ++y)
-        for (int x = 8; x < 90; ++x) ASSERT_LT(luma(menu->pixelAt(x, y)), 70u) << x << "," << y;
+    for (int y = 578; y < 600; ++y) {
+        for (int x = 8; x < 90; ++x)
+            ASSERT_LT(luma(menu->pixelAt(x, y)), 70u) << x << "," << y;
+    }
     // The credits scroll in green over x 190..480 between y 90 and 520: one plain dark colour there.
     auto credits = readBmp(res() / "credits.bmp");
     const std::uint32_t plain = credits->pixelAt(300, 300);
     EXPECT_LT(luma(plain), 50u);
-    for (int y = 90; y < 520; ++y)
-        for (int x = 190; x < 480; ++x) ASSERT_EQ(credits->pixelAt(x, y), plain) << x << "," << y;
+    for (int y = 90; y < 520; ++y) {
+        for (int x = 190; x < 480; ++x)
+            ASSERT_EQ(credits->pixelAt(x, y), plain) << x << "," << y;
+    }
 }
 
 TEST_F(InterfaceRes, PasswordLettersStartAtZeroAndSevenOfTheWidestFitTheBox) {
@@ -180,14 +186,15 @@ TEST_F(InterfaceRes, PasswordLettersStartAtZeroAndSevenOfTheWidestFitTheBox) {
 
 TEST_F(InterfaceRes, TheFacesBarIsAWholeBackgroundAndTheSlotRingSurvivesTheBlackSquare) {
     Picture bar = picture("facesBar1.thd");
-    std::vector<bool> covered(800 * 100, false);
-    for (const auto& p : bar.frames[0].points) covered[static_cast<std::size_t>(p.y) * 800 + p.x] = true;
+    std::vector<bool> covered(std::size_t{800} * 100, false);
+    for (const auto& p : bar.frames[0].points)
+        covered[static_cast<std::size_t>(p.y) * 800 + p.x] = true;
     EXPECT_EQ(std::count(covered.begin(), covered.end(), true), 800 * 100) << "every pixel of the bar is painted";
 
     // The game fills (3, 3)..(42, 42) of each slot black after drawing its frame: a ring must remain on all sides.
     Picture rings = picture("facesBar2.thd");
     for (int f = 0; f < 2; ++f) {
-        std::vector<bool> ring(48 * 48, false);
+        std::vector<bool> ring(std::size_t{48} * 48, false);
         for (const auto& p : rings.frames[f].points)
             if (p.x < 3 || p.y < 3 || p.x > 42 || p.y > 42) ring[static_cast<std::size_t>(p.y) * 48 + p.x] = true;
         for (int i = 8; i < 40; ++i) {
@@ -234,22 +241,27 @@ TEST_F(InterfaceRes, TheBrickBackdropCoversTheHelpPagesWithinTheirBorder) {
     // Tiles at x 5, 261, 517, 773 and y 0, 193, 386; the help border spans 800 x 580 and (795, 0)..(800, 600) is
     // black. Everything inside x 5..794, y 0..579 is brick.
     Picture tile = picture("BgBricks.thd");
-    std::vector<bool> painted(800 * 600, false);
-    for (int y = 0; y < 500; y += 193)
-        for (int x = 5; x < 800; x += 256)
+    std::vector<bool> painted(std::size_t{800} * 600, false);
+    for (int y = 0; y < 500; y += 193) {
+        for (int x = 5; x < 800; x += 256) {
             for (const auto& p : tile.frames[0].points) {
                 int px = x + p.x, py = y + p.y;
                 if (px >= 0 && px < 800 && py >= 0 && py < 600) painted[static_cast<std::size_t>(py) * 800 + px] = true;
             }
-    for (int y = 0; y < 580; ++y)
-        for (int x = 5; x < 795; ++x) ASSERT_TRUE(painted[static_cast<std::size_t>(y) * 800 + x]) << x << "," << y;
+        }
+    }
+    for (int y = 0; y < 580; ++y) {
+        for (int x = 5; x < 795; ++x)
+            ASSERT_TRUE(painted[static_cast<std::size_t>(y) * 800 + x]) << x << "," << y;
+    }
 }
 
 // The border as the FramePainter draws it for a box of W x H: the corners, then the repeated top and bottom
 // edges, then the side columns. Pixels that nothing paints stay empty.
 class BorderCanvas {
 public:
-    BorderCanvas(const BorderFrames& file, int w, int h) : w_(w), h_(h), picture_(file.toPicture()) {
+    BorderCanvas(const BorderFrames& file, int w, int h)
+        : w_(w), h_(h), picture_(file.toPicture()), pixels_(static_cast<std::size_t>(w) * h) {
         const auto& f = picture_.frames;
         corner(f[0], -2, 0);
         corner(f[1], w - 44, 0);
@@ -279,9 +291,8 @@ public:
     }
 
     std::optional<std::uint32_t> at(int x, int y) const {
-        auto it = pixels_.find({x, y});
-        if (it == pixels_.end()) return std::nullopt;
-        return it->second;
+        if (x < 0 || y < 0 || x >= w_ || y >= h_) return std::nullopt;
+        return pixels_[static_cast<std::size_t>(y) * w_ + x];
     }
     const PicturePoint& sidePoint() const { return l_; }
     bool drewOutside() const { return outside_; }
@@ -289,16 +300,20 @@ public:
 
 private:
     void corner(const PictureFrame& frame, int dx, int dy) {
-        for (const auto& p : frame.points) set(p.x + dx, p.y + dy, p.colour);
+        for (const auto& p : frame.points)
+            set(p.x + dx, p.y + dy, p.colour);
     }
     void set(int x, int y, std::uint32_t colour) {
-        if (x < 0 || y < 0 || x >= w_ || y >= h_) outside_ = true;
-        pixels_[{x, y}] = colour;
+        if (x < 0 || y < 0 || x >= w_ || y >= h_) {
+            outside_ = true;
+        } else {
+            pixels_[static_cast<std::size_t>(y) * w_ + x] = colour;
+        }
     }
 
     int w_, h_;
     Picture picture_;
-    std::map<std::pair<int, int>, std::uint32_t> pixels_;
+    std::vector<std::optional<std::uint32_t>> pixels_;  // row by row; empty where nothing is painted
     PicturePoint l_;
     std::uint32_t k_ = 0;
     bool outside_ = false;
@@ -308,8 +323,9 @@ TEST_F(InterfaceRes, TheBorderJoinsItsCornersWithoutAGapAt800By580) {
     auto file = readBorderFrames(res() / "frames");
     ASSERT_TRUE(file) << file.error().detail;
     ASSERT_EQ(file->unread.size(), 0u) << "nothing follows the fifth frame";
-    for (int f = 0; f < 4; ++f) ASSERT_GE(file->frames[f].size(), 2u) << "frame " << f;
-    const int W = 800, H = 580;
+    for (int f = 0; f < 4; ++f)
+        ASSERT_GE(file->frames[f].size(), 2u) << "frame " << f;
+    constexpr int W = 800, H = 580;
     BorderCanvas border(*file, W, H);
     EXPECT_FALSE(border.drewOutside());
 
@@ -320,7 +336,8 @@ TEST_F(InterfaceRes, TheBorderJoinsItsCornersWithoutAGapAt800By580) {
         const auto& pts = pic[pair].points;
         for (std::size_t k : {pts.size() - 1, pts.size() - 2}) {
             const int row = pts[k].y + (pair == 0 ? 0 : H - 67);
-            for (int x = left; x <= right; ++x) ASSERT_TRUE(border.at(x, row)) << "gap at " << x << "," << row;
+            for (int x = left; x <= right; ++x)
+                ASSERT_TRUE(border.at(x, row)) << "gap at " << x << "," << row;
             // Where the repeated edge meets a corner, the corner shows the edge's own colour.
             const int firstEdge = pts[k].x - 2, lastEdge = pts[k].x - 2 + W - 75;
             EXPECT_EQ(border.at(firstEdge - 1, row), pts[k].colour) << "left join, row " << row;
@@ -332,8 +349,10 @@ TEST_F(InterfaceRes, TheBorderJoinsItsCornersWithoutAGapAt800By580) {
     const auto& bottomLeft = pic[2].points;
     const int top = std::min(topLeft.back().y, topLeft[topLeft.size() - 2].y);
     const int bottom = std::max(bottomLeft.back().y, bottomLeft[bottomLeft.size() - 2].y) + H - 67;
-    for (int column : {left, left + 1, left + 2, right - 2, right - 1, right})
-        for (int y = top; y <= bottom; ++y) ASSERT_TRUE(border.at(column, y)) << "gap at " << column << "," << y;
+    for (int column : {left, left + 1, left + 2, right - 2, right - 1, right}) {
+        for (int y = top; y <= bottom; ++y)
+            ASSERT_TRUE(border.at(column, y)) << "gap at " << column << "," << y;
+    }
     // Below the side edges' last row the bottom corners carry on with the same colours.
     const int lastSideRow = border.sidePoint().y + H - 66;
     for (int column : {left, left + 1, left + 2, right - 2, right - 1, right})
@@ -344,8 +363,15 @@ TEST_F(InterfaceRes, TheBorderStaysInsideEveryDialog) {
     auto file = readBorderFrames(res() / "frames");
     ASSERT_TRUE(file);
     // The client areas of the dialogs, from the Quit dialog (65 px tall) to the help pages.
-    for (auto [w, h] : {std::pair{435, 65}, {285, 98}, {294, 370}, {445, 392}, {183, 309}, {380, 203}, {486, 140},
-                        {185, 172}, {800, 580}}) {
+    for (auto [w, h] : {std::pair{435, 65},
+                        {285, 98},
+                        {294, 370},
+                        {445, 392},
+                        {183, 309},
+                        {380, 203},
+                        {486, 140},
+                        {185, 172},
+                        {800, 580}}) {
         BorderCanvas border(*file, w, h);
         EXPECT_FALSE(border.drewOutside()) << w << " x " << h;
     }
@@ -398,8 +424,10 @@ TEST_F(InterfaceRes, BothHelpFilesHold84ItemsWithinTheGamesLimit) {
         }
     }
     // The English items are plain text; the Hebrew ones are Hebrew in code page 1255, not UTF-8.
-    for (const std::string& item : readRecords(res() / "Help"))
-        for (unsigned char c : item) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << item;
+    for (const std::string& item : readRecords(res() / "Help")) {
+        for (unsigned char c : item)
+            EXPECT_TRUE(c >= 0x20 && c < 0x7F) << item;
+    }
     int hebrewItems = 0;
     for (const std::string& item : readRecords(res() / "hebrewHelp")) {
         std::string utf8 = hebrewToUtf8(item);
@@ -413,14 +441,15 @@ TEST_F(InterfaceRes, BothHelpFilesHold84ItemsWithinTheGamesLimit) {
 struct LineRoom {
     int item, x, rightEnd;
 };
-const LineRoom HelpLines[] = {
+// clang-format off
+constexpr LineRoom HelpLines[] = {
     // Page 0, and the two captions on each row under the pictures.
     {51, 100, 780}, {52, 130, 780}, {53, 100, 780}, {54, 130, 780}, {55, 100, 780}, {56, 100, 780},
     {57, 130, 780}, {58, 100, 780}, {59, 100, 515}, {62, 105, 445}, {60, 455, 780}, {63, 90, 510},
     {61, 520, 780},
     // Page 1 under the portrait; page 2 beside the hit picture (x 520) and under the throw picture (59 above).
     {64, 140, 780}, {65, 135, 780}, {66, 165, 780}, {80, 100, 780}, {81, 135, 515}, {82, 110, 515},
-    // Page 3 beside the head-up picture (x 390) and the guard picture (x 370).
+    // Page 3 beside the portrait, the head-up picture (x 390) and the guard picture (x 370).
     {67, 100, 690}, {68, 120, 690}, {69, 150, 385}, {70, 150, 385}, {71, 150, 385}, {72, 150, 365},
     {73, 150, 365}, {74, 150, 365},
     // Page 4: beside the portrait frame (x 696), then under the surf pictures.
@@ -434,9 +463,10 @@ const LineRoom HelpLines[] = {
     {24, 200, 780}, {25, 200, 780}, {26, 200, 780}, {27, 200, 780}, {28, 200, 780}, {29, 200, 780},
     {30, 200, 780}, {31, 200, 780}, {32, 200, 780}, {33, 150, 195}, {34, 150, 195}, {35, 150, 195},
     {36, 150, 195}, {37, 150, 195}, {38, 150, 195}, {39, 150, 195}, {40, 150, 195}, {41, 150, 195},
-    {42, 80, 780}, {43, 105, 780}, {44, 80, 780}, {45, 105, 780}, {46, 80, 780}, {47, 80, 780},
-    {48, 80, 780}, {49, 105, 780},
+    {42, 80, 780},  {43, 105, 780}, {44, 80, 780},  {45, 105, 780}, {46, 80, 780},  {47, 80, 780},
+    {48, 80, 780},  {49, 105, 780},
 };
+// clang-format on
 
 TEST_F(InterfaceRes, EveryHelpLineFitsWhereItsPageDrawsIt) {
     auto items = readRecords(res() / "Help");

@@ -18,10 +18,11 @@ struct Bay {
     Rgb colour;
 };
 
-const Bay Bays[3] = {{38, 130, 149, palette::Rose}, {298, 391, 409, palette::Berry}, {556, 649, 667, palette::Cocoa}};
+constexpr Bay Bays[3] = {
+    {38, 130, 149, palette::Rose}, {298, 391, 409, palette::Berry}, {556, 649, 667, palette::Cocoa}};
 
-const Rgb BarWood{0.34, 0.21, 0.15};
-const Rgb Gold{0.93, 0.72, 0.30};
+constexpr Rgb BarWood{0.34, 0.21, 0.15};
+constexpr Rgb Gold{0.93, 0.72, 0.30};
 
 void rivet(cairo_t* cr, double x, double y, double r) {
     ellipsePath(cr, x, y, r, r);
@@ -73,8 +74,7 @@ Picture facesBar() {
         roundedRectPath(cr, bay.patchX - 4, 14, 88, 88, 14);
         fillInked(cr, Gold, 2);
         roundedRectPath(cr, bay.patchX, 18, 80, 80, 11);
-        cairo_pattern_t* glow =
-            cairo_pattern_create_radial(bay.patchX + 34, 44, 4, bay.patchX + 40, 58, 62);
+        cairo_pattern_t* glow = cairo_pattern_create_radial(bay.patchX + 34, 44, 4, bay.patchX + 40, 58, 62);
         Rgb hi = shade(bay.colour, 0.55), lo = shade(bay.colour, -0.45);
         cairo_pattern_add_color_stop_rgb(glow, 0, hi.r, hi.g, hi.b);
         cairo_pattern_add_color_stop_rgb(glow, 1, lo.r, lo.g, lo.b);
@@ -118,12 +118,13 @@ Picture slotRings() {
         cairo_rectangle(cr, 3, 3, 42, 42);
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_fill(cr);
-        if (selected)
+        if (selected) {
             for (auto [x, y] : {std::pair{3.0, 3.0}, {44.0, 3.0}, {3.0, 44.0}, {44.0, 44.0}}) {
                 cairo_rectangle(cr, x - 1, y - 1, 2, 2);
                 setColour(cr, Rgb{1, 1, 0.9});
                 cairo_fill(cr);
             }
+        }
         frames.push_back(canvas.toFrame());
     }
     return pictureOf(std::move(frames));

@@ -16,12 +16,12 @@ namespace {
 // side columns itself from the top-right corner's last point, so each corner ends with the points the edges are
 // drawn from. In the corners' own coordinates (the left ones are drawn 2 px left of the box, the right ones 44 px
 // from its right edge, the bottom ones 67 px above its bottom):
-constexpr int TopLight = 3, TopDark = 4;         // the top edge's rows
-constexpr int BottomLight = 61, BottomDark = 62;  // the bottom edge's rows
-constexpr int EdgeFrom = 32;                      // the column the edges repeat from (box x 30)
-constexpr int LeftLight = 5, LeftMid = 6, LeftDark = 7;     // box x 3, 4, 5
+constexpr int TopLight = 3, TopDark = 4;                       // the top edge's rows
+constexpr int BottomLight = 61, BottomDark = 62;               // the bottom edge's rows
+constexpr int EdgeFrom = 32;                                   // the column the edges repeat from (box x 30)
+constexpr int LeftLight = 5, LeftMid = 6, LeftDark = 7;        // box x 3, 4, 5
 constexpr int RightLight = 37, RightMid = 38, RightDark = 39;  // box x W-7, W-6, W-5
-constexpr int SideFrom = 4;  // the first row of the side edges (the top-right corner's last point)
+constexpr int SideFrom = 4;                 // the first row of the side edges (the top-right corner's last point)
 constexpr int SideBevelInBottomCorner = 6;  // the side edges reach the bottom corners' row 5
 
 constexpr std::uint32_t gdi(int r, int g, int b) {
@@ -33,7 +33,9 @@ constexpr std::uint32_t K = gdi(58, 32, 78);  // deep plum
 
 using Pixels = std::map<std::pair<int, int>, std::uint32_t>;  // (y, x): row by row
 
-void put(Pixels& pixels, int x, int y, std::uint32_t colour) { pixels[{y, x}] = colour; }
+void put(Pixels& pixels, int x, int y, std::uint32_t colour) {
+    pixels[{y, x}] = colour;
+}
 
 // The corner's ornament: a gold medallion with a berry gem and two leaves reaching along the lines, centred at
 // (cx, cy) of the corner; mirrorX / mirrorY turn the leaves towards the corner's own two lines.
@@ -65,7 +67,8 @@ void ornament(Pixels& pixels, double cx, double cy, bool mirrorX, bool mirrorY) 
     ellipsePath(cr, -1.6, -1.8, 1.6, 1.4);
     setColour(cr, Rgb{1, 0.92, 0.92});
     cairo_fill(cr);
-    for (const PicturePoint& p : canvas.toFrame().points) put(pixels, p.x, p.y, p.colour);
+    for (const PicturePoint& p : canvas.toFrame().points)
+        put(pixels, p.x, p.y, p.colour);
 }
 
 std::vector<BorderPoint> toPoints(Pixels pixels, std::initializer_list<std::pair<int, int>> lastOnes) {
@@ -77,7 +80,8 @@ std::vector<BorderPoint> toPoints(Pixels pixels, std::initializer_list<std::pair
         tail.push_back({x, y, it->second});
         pixels.erase(it);
     }
-    for (const auto& [at, colour] : pixels) points.push_back({at.second, at.first, colour});
+    for (const auto& [at, colour] : pixels)
+        points.push_back({at.second, at.first, colour});
     points.insert(points.end(), tail.begin(), tail.end());
     return points;
 }
@@ -89,19 +93,23 @@ BorderFrames borderFrames() {
 
     // Top-left: the top edge from the side bevel to the edge's start, the bevel's first row.
     Pixels topLeft;
-    for (int x = LeftLight; x <= EdgeFrom; ++x) put(topLeft, x, TopLight, Grey220);
+    for (int x = LeftLight; x <= EdgeFrom; ++x)
+        put(topLeft, x, TopLight, Grey220);
     put(topLeft, LeftLight, TopDark, Grey220);
     put(topLeft, LeftMid, TopDark, Grey205);
-    for (int x = LeftDark; x <= EdgeFrom; ++x) put(topLeft, x, TopDark, K);
+    for (int x = LeftDark; x <= EdgeFrom; ++x)
+        put(topLeft, x, TopDark, K);
     ornament(topLeft, 19, 17, false, false);
     border.frames[0] = toPoints(topLeft, {{EdgeFrom, TopLight}, {EdgeFrom, TopDark}});
 
     // Top-right: the top edge from local x 0 (where the repeated edge stops) to the side bevel, which begins at
     // row SideFrom; its last point tells the side edges where they go, the one before it their colour K.
     Pixels topRight;
-    for (int x = 0; x <= RightMid; ++x) put(topRight, x, TopLight, Grey220);
+    for (int x = 0; x <= RightMid; ++x)
+        put(topRight, x, TopLight, Grey220);
     put(topRight, RightDark, TopLight, Grey155);
-    for (int x = 0; x < RightLight; ++x) put(topRight, x, TopDark, K);
+    for (int x = 0; x < RightLight; ++x)
+        put(topRight, x, TopDark, K);
     for (int y = SideFrom; y <= SideFrom + 1; ++y) {
         put(topRight, RightLight, y, White);
         put(topRight, RightMid, y, Grey155);
@@ -117,9 +125,11 @@ BorderFrames borderFrames() {
         put(bottomLeft, LeftMid, y, Grey205);
         put(bottomLeft, LeftDark, y, K);
     }
-    for (int x = LeftLight; x <= EdgeFrom; ++x) put(bottomLeft, x, BottomLight, Grey220);
+    for (int x = LeftLight; x <= EdgeFrom; ++x)
+        put(bottomLeft, x, BottomLight, Grey220);
     put(bottomLeft, LeftLight, BottomDark, Grey155);
-    for (int x = LeftMid; x <= EdgeFrom; ++x) put(bottomLeft, x, BottomDark, K);
+    for (int x = LeftMid; x <= EdgeFrom; ++x)
+        put(bottomLeft, x, BottomDark, K);
     ornament(bottomLeft, 19, 49, false, true);
     border.frames[2] = toPoints(bottomLeft, {{EdgeFrom, BottomLight}, {EdgeFrom, BottomDark}});
 
@@ -130,11 +140,13 @@ BorderFrames borderFrames() {
         put(bottomRight, RightMid, y, Grey155);
         put(bottomRight, RightDark, y, K);
     }
-    for (int x = 0; x < RightLight; ++x) put(bottomRight, x, BottomLight, Grey220);
+    for (int x = 0; x < RightLight; ++x)
+        put(bottomRight, x, BottomLight, Grey220);
     put(bottomRight, RightLight, BottomLight, White);
     put(bottomRight, RightMid, BottomLight, Grey155);
     put(bottomRight, RightDark, BottomLight, K);
-    for (int x = 0; x <= RightDark; ++x) put(bottomRight, x, BottomDark, K);
+    for (int x = 0; x <= RightDark; ++x)
+        put(bottomRight, x, BottomDark, K);
     ornament(bottomRight, 25, 49, true, true);
     border.frames[3] = toPoints(bottomRight, {});
 

@@ -15,8 +15,9 @@ constexpr Look Looks[3] = {Look::Normal, Look::Pressed, Look::Lit};
 // A cream plaque for blue captions: raised when normal, sunk when pressed, golden when highlighted.
 void plaque(cairo_t* cr, double w, double h, Look look) {
     const double r = std::min(12.0, h * 0.3);
-    const Rgb face = look == Look::Lit ? shade(palette::Sun, 0.25) : look == Look::Pressed ? Rgb{0.86, 0.78, 0.62}
-                                                                                       : palette::Cream;
+    const Rgb face = look == Look::Lit       ? shade(palette::Sun, 0.25)
+                     : look == Look::Pressed ? Rgb{0.86, 0.78, 0.62}
+                                             : palette::Cream;
     const double drop = look == Look::Pressed ? 1.5 : 0;
     if (look == Look::Lit) {
         roundedRectPath(cr, 0.5, 0.5, w - 1, h - 1, r + 1);
@@ -142,8 +143,10 @@ Picture brickTile() {
         return ((seed >> 8) & 0xffff) / 65536.0;
     };
     double tints[8][4];
-    for (auto& row : tints)
-        for (double& t : row) t = dice();
+    for (auto& row : tints) {
+        for (double& t : row)
+            t = dice();
+    }
     for (int repeat = 0; repeat < 2; ++repeat) {
         double y = repeat * Pitch;
         for (int row = 0; row < 8 && y < H; ++row) {

@@ -12,8 +12,8 @@ namespace {
 // Small scenes of the Blixes at work for the help pages. They are drawn point by point over the brick backdrop,
 // so they have no background of their own: only the figures, the props and a patch of ground.
 
-const Rgb Cheer = palette::Leaf;
-const Rgb Danger{0.90, 0.20, 0.18};
+constexpr Rgb Cheer = palette::Leaf;
+constexpr Rgb Danger{0.90, 0.20, 0.18};
 
 void grassStrip(cairo_t* cr, double x0, double x1, double y) {
     // A mound of earth with a grassy top for the figures to stand on.
@@ -85,7 +85,9 @@ void dizzyStars(cairo_t* cr, double cx, double cy, double r) {
     }
 }
 
-Picture finish(Canvas& canvas) { return pictureOf({canvas.toFrame()}); }
+Picture finish(Canvas& canvas) {
+    return pictureOf({canvas.toFrame()});
+}
 
 Picture fall() {
     Canvas canvas(385, 180);
@@ -401,36 +403,60 @@ Picture onHeadWithGuys() {
 
 const char* helpPictureName(HelpPicture picture) {
     switch (picture) {
-        case HelpPicture::Climb: return "climb.thd";
-        case HelpPicture::Fall: return "fall.thd";
-        case HelpPicture::Jump: return "jump.thd";
-        case HelpPicture::Hit: return "hit.thd";
-        case HelpPicture::Throw: return "throw.thd";
-        case HelpPicture::OnHead: return "onHead.thd";
-        case HelpPicture::Defend: return "defend.thd";
-        case HelpPicture::OnHeadWithGuys: return "onHeadWithGuys.thd";
-        case HelpPicture::SurfAlone: return "surfAlone.thd";
-        case HelpPicture::SurfWithLittle: return "surfWithLittle.thd";
-        case HelpPicture::Play: return "play.thd";
-        case HelpPicture::Count: break;
+        case HelpPicture::Climb:
+            return "climb.thd";
+        case HelpPicture::Fall:
+            return "fall.thd";
+        case HelpPicture::Jump:
+            return "jump.thd";
+        case HelpPicture::Hit:
+            return "hit.thd";
+        case HelpPicture::Throw:
+            return "throw.thd";
+        case HelpPicture::OnHead:
+            return "onHead.thd";
+        case HelpPicture::Defend:
+            return "defend.thd";
+        case HelpPicture::OnHeadWithGuys:
+            return "onHeadWithGuys.thd";
+        case HelpPicture::SurfAlone:
+            return "surfAlone.thd";
+        case HelpPicture::SurfWithLittle:
+            return "surfWithLittle.thd";
+        case HelpPicture::Play:
+            return "play.thd";
+        case HelpPicture::Count:
+            break;
     }
     return "";
 }
 
 Picture helpPicture(HelpPicture picture) {
     switch (picture) {
-        case HelpPicture::Climb: return climb();
-        case HelpPicture::Fall: return fall();
-        case HelpPicture::Jump: return jump();
-        case HelpPicture::Hit: return hit();
-        case HelpPicture::Throw: return throwing();
-        case HelpPicture::OnHead: return onHead();
-        case HelpPicture::Defend: return defend();
-        case HelpPicture::OnHeadWithGuys: return onHeadWithGuys();
-        case HelpPicture::SurfAlone: return surfAlone();
-        case HelpPicture::SurfWithLittle: return surfWithLittle();
-        case HelpPicture::Play: return play();
-        case HelpPicture::Count: break;
+        case HelpPicture::Climb:
+            return climb();
+        case HelpPicture::Fall:
+            return fall();
+        case HelpPicture::Jump:
+            return jump();
+        case HelpPicture::Hit:
+            return hit();
+        case HelpPicture::Throw:
+            return throwing();
+        case HelpPicture::OnHead:
+            return onHead();
+        case HelpPicture::Defend:
+            return defend();
+        case HelpPicture::OnHeadWithGuys:
+            return onHeadWithGuys();
+        case HelpPicture::SurfAlone:
+            return surfAlone();
+        case HelpPicture::SurfWithLittle:
+            return surfWithLittle();
+        case HelpPicture::Play:
+            return play();
+        case HelpPicture::Count:
+            break;
     }
     return {};
 }

@@ -9,11 +9,13 @@ namespace {
 
 constexpr double Tau = 2 * M_PI;
 
-const Rgb White{1.0, 0.99, 0.96};
-const Rgb Wood{0.80, 0.60, 0.34};
+constexpr Rgb White{1.0, 0.99, 0.96};
+constexpr Rgb Wood{0.80, 0.60, 0.34};
 
 // Outlines grow a little with the picture's scale so that big figures keep a bold cartoon line.
-double lineFor(double scale) { return 1.7 + 0.55 * scale; }
+double lineFor(double scale) {
+    return 1.7 + 0.55 * scale;
+}
 
 struct Figure {
     cairo_t* cr;
@@ -166,7 +168,9 @@ void drawLittleBlix(cairo_t* cr, double x, double y, double scale, const Pose& p
     cairo_restore(cr);
 }
 
-double mrBlixHeadTop(double headUp) { return 98 + headUp; }
+double mrBlixHeadTop(double headUp) {
+    return 98 + headUp;
+}
 
 void drawMrBlix(cairo_t* cr, double x, double y, double scale, const Pose& pose) {
     cairo_save(cr);

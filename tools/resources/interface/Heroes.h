@@ -11,15 +11,15 @@ namespace blixes::art {
 enum class Face { Smile, Grin, Surprised, Determined };
 
 struct Pose {
-    double facing = 1;     // +1 looks right, -1 left
-    double step = 0;       // the walk cycle, in turns
-    double stride = 0;     // how far the legs swing (radians); 0 stands still
-    double frontArm = 0.2; // arm angles from hanging down (radians), positive forward
+    double facing = 1;      // +1 looks right, -1 left
+    double step = 0;        // the walk cycle, in turns
+    double stride = 0;      // how far the legs swing (radians); 0 stands still
+    double frontArm = 0.2;  // arm angles from hanging down (radians), positive forward
     double backArm = -0.2;
-    double elbow = 0.35;   // elbow bend, forward
-    double lean = 0;       // forward lean of the body (radians)
-    double tuck = 0;       // 0 straight legs .. 1 knees pulled up
-    double headUp = 0;     // Mr Blix: how far his head is raised on its neck (px at scale 1)
+    double elbow = 0.35;  // elbow bend, forward
+    double lean = 0;      // forward lean of the body (radians)
+    double tuck = 0;      // 0 straight legs .. 1 knees pulled up
+    double headUp = 0;    // Mr Blix: how far his head is raised on its neck (px at scale 1)
     double lookX = 1, lookY = 0;
     Face face = Face::Smile;
     bool stick = true;       // Zureva holds his stick

@@ -36,26 +36,29 @@ void fillInked(cairo_t* cr, Rgb base, double px) {
     cairo_set_source(cr, light);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(light);
-    if (px > 0)
+    if (px > 0) {
         strokeOutline(cr, px);
-    else
+    } else {
         cairo_new_path(cr);
+    }
 }
 
 void fillFlatInked(cairo_t* cr, Rgb base, double px) {
     setColour(cr, base);
     cairo_fill_preserve(cr);
-    if (px > 0)
+    if (px > 0) {
         strokeOutline(cr, px);
-    else
+    } else {
         cairo_new_path(cr);
+    }
 }
 
 void limb(cairo_t* cr, const std::vector<Point>& joints, double thickness, Rgb colour, double px) {
     if (joints.empty()) return;
     auto path = [&] {
         cairo_move_to(cr, joints[0].x, joints[0].y);
-        for (std::size_t i = 1; i < joints.size(); ++i) cairo_line_to(cr, joints[i].x, joints[i].y);
+        for (std::size_t i = 1; i < joints.size(); ++i)
+            cairo_line_to(cr, joints[i].x, joints[i].y);
         if (joints.size() == 1) cairo_line_to(cr, joints[0].x, joints[0].y);
     };
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -101,7 +104,8 @@ std::string visualOrder(std::string_view utf8) {
     }
     if (hebrew) std::reverse(characters.begin(), characters.end());
     std::string out;
-    for (auto c : characters) out += c;
+    for (auto c : characters)
+        out += c;
     return out;
 }
 
@@ -135,8 +139,8 @@ void centredTextPath(cairo_t* cr, const Lettering& font, std::string_view utf8, 
 
 }  // namespace
 
-void letter(cairo_t* cr, const Lettering& font, std::string_view utf8, double cx, double baseline, Rgb top,
-            Rgb bottom, double px, Rgb edge) {
+void letter(cairo_t* cr, const Lettering& font, std::string_view utf8, double cx, double baseline, Rgb top, Rgb bottom,
+            double px, Rgb edge) {
     TextExtent e = measure(cr, font, utf8);
     centredTextPath(cr, font, utf8, cx, baseline);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);

@@ -48,8 +48,8 @@ struct TextExtent {
 
 TextExtent measure(cairo_t* cr, const Lettering& font, std::string_view utf8);
 // Lettering with a dark outline of px device pixels under a vertical gradient from top to bottom colour.
-void letter(cairo_t* cr, const Lettering& font, std::string_view utf8, double cx, double baseline, Rgb top,
-            Rgb bottom, double px = 3.0, Rgb edge = palette::Outline);
+void letter(cairo_t* cr, const Lettering& font, std::string_view utf8, double cx, double baseline, Rgb top, Rgb bottom,
+            double px = 3.0, Rgb edge = palette::Outline);
 
 // Lets go of the fonts that cairo and fontconfig keep for the life of the process, once no cairo object is left,
 // so that a leak check at exit finds nothing of the lettering.

@@ -8,8 +8,8 @@
 namespace blixes::art {
 namespace {
 
-const Rgb PlankWood{0.62, 0.38, 0.20};
-const Rgb LitWood{0.98, 0.72, 0.26};
+constexpr Rgb PlankWood{0.62, 0.38, 0.20};
+constexpr Rgb LitWood{0.98, 0.72, 0.26};
 
 struct Words {
     const char* english;
@@ -18,10 +18,14 @@ struct Words {
 
 Words wordsOf(MenuItem item) {
     switch (item) {
-        case MenuItem::NewGame: return {"New Game", "משחק חדש"};
-        case MenuItem::Password: return {"Password", "סיסמא"};
-        case MenuItem::Options: return {"Options", "הגדרות"};
-        case MenuItem::Exit: return {"Exit", "יציאה"};
+        case MenuItem::NewGame:
+            return {"New Game", "משחק חדש"};
+        case MenuItem::Password:
+            return {"Password", "סיסמא"};
+        case MenuItem::Options:
+            return {"Options", "הגדרות"};
+        case MenuItem::Exit:
+            return {"Exit", "יציאה"};
     }
     return {"", ""};
 }
@@ -79,10 +83,14 @@ MenuSign menuSign(MenuItem item, bool hebrew) {
     // The menu draws the items stepping right down the signpost; the boards end together near the screen's edge.
     // Each keeps within its row (the next item starts below it) and within the screen.
     switch (item) {
-        case MenuItem::NewGame: return {517, 315, 274, 58};
-        case MenuItem::Password: return {hebrew ? 518 : 540, 376, hebrew ? 274 : 252, 54};
-        case MenuItem::Options: return {hebrew ? 517 : 560, 432, hebrew ? 274 : 232, 56};
-        case MenuItem::Exit: return {hebrew ? 515 : 590, 492, hebrew ? 276 : 202, 49};
+        case MenuItem::NewGame:
+            return {517, 315, 274, 58};
+        case MenuItem::Password:
+            return {hebrew ? 518 : 540, 376, hebrew ? 274 : 252, 54};
+        case MenuItem::Options:
+            return {hebrew ? 517 : 560, 432, hebrew ? 274 : 232, 56};
+        case MenuItem::Exit:
+            return {hebrew ? 515 : 590, 492, hebrew ? 276 : 202, 49};
     }
     return {};
 }
@@ -101,10 +109,11 @@ Picture menuButton(MenuItem item, bool hebrew) {
         Lettering font{"Aharoni CLM", h * 0.6, true};
         double cx = inset + h * 0.42 / 2 + w / 2;
         double baseline = inset + h / 2 + font.size * 0.36;
-        if (lit)
+        if (lit) {
             letter(cr, font, text, cx, baseline, Rgb{1, 1, 0.92}, palette::Cream, 3.2, shade(palette::Berry, -0.45));
-        else
+        } else {
             letter(cr, font, text, cx, baseline, palette::Cream, shade(palette::Sun, -0.05), 3.0);
+        }
         if (lit) {
             sparkle(cr, inset + h * 0.42 + 8, inset + 6, 6, Rgb{1, 1, 0.9});
             sparkle(cr, sign.width - inset - 10, sign.height - inset - 7, 5, Rgb{1, 1, 0.9});
@@ -126,8 +135,10 @@ Picture passwordLetters() {
         letter(cr, font, text, 22, 24, Rgb{1, 0.97, 0.85}, palette::Sun, 2.2);
         PictureFrame frame = canvas.toFrame();
         int minX = 1000;
-        for (const auto& p : frame.points) minX = std::min<int>(minX, p.x);
-        for (auto& p : frame.points) p.x = static_cast<std::int16_t>(p.x - minX);
+        for (const auto& p : frame.points)
+            minX = std::min<int>(minX, p.x);
+        for (auto& p : frame.points)
+            p.x = static_cast<std::int16_t>(p.x - minX);
         frames.push_back(std::move(frame));
     }
     return pictureOf(std::move(frames));

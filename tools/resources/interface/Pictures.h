@@ -36,12 +36,23 @@ Picture volumeRing();  // res/ring.thd
 Picture dialogButton(bool wide);  // res/menu/button1.thd (wide), button2.thd (narrow): 0 normal, 1 pressed, 2 lit
 enum class PageButton { Left, Right, Close };
 Picture pageButton(PageButton kind);
-Picture portraitFrame();  // res/frame.thd
-Picture brickTile();      // res/BgBricks.thd
+Picture portraitFrame();      // res/frame.thd
+Picture brickTile();          // res/BgBricks.thd
 BorderFrames borderFrames();  // res/frames
 
 enum class HelpPicture {
-    Climb, Fall, Jump, Hit, Throw, OnHead, Defend, OnHeadWithGuys, SurfAlone, SurfWithLittle, Play, Count
+    Climb,
+    Fall,
+    Jump,
+    Hit,
+    Throw,
+    OnHead,
+    Defend,
+    OnHeadWithGuys,
+    SurfAlone,
+    SurfWithLittle,
+    Play,
+    Count
 };
 const char* helpPictureName(HelpPicture picture);  // the file name under res/menu/
 Picture helpPicture(HelpPicture picture);

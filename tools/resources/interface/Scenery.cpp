@@ -16,8 +16,8 @@ void verticalGradient(cairo_t* cr, double x, double y, double w, double h, const
     cairo_pattern_destroy(g);
 }
 
-void hill(cairo_t* cr, double x0, double x1, double ridge, double amplitude, double waves, double phase,
-          double bottom, Rgb colour, double px) {
+void hill(cairo_t* cr, double x0, double x1, double ridge, double amplitude, double waves, double phase, double bottom,
+          Rgb colour, double px) {
     cairo_move_to(cr, x0, bottom);
     for (double x = x0; x <= x1 + 0.5; x += 4) {
         double t = (x - x0) / (x1 - x0);
@@ -116,7 +116,8 @@ namespace {
 
 void waveLine(cairo_t* cr, double x0, double x1, double y, double phase, double amp, double len) {
     cairo_move_to(cr, x0, y + amp * std::sin(phase));
-    for (double x = x0; x <= x1; x += 2) cairo_line_to(cr, x, y + amp * std::sin((x - x0) / len * 2 * M_PI + phase));
+    for (double x = x0; x <= x1; x += 2)
+        cairo_line_to(cr, x, y + amp * std::sin((x - x0) / len * 2 * M_PI + phase));
 }
 
 }  // namespace
@@ -185,8 +186,8 @@ void crankWheel(cairo_t* cr, double cx, double cy, double r, double angle) {
     fillInked(cr, shade(palette::Sun, -0.05), 1.4);
     for (int i = 0; i < 4; ++i) {
         double a = angle + i * M_PI / 2;
-        limb(cr, {{cx, cy}, {cx + std::cos(a) * r * 0.7, cy + std::sin(a) * r * 0.7}}, 2.6,
-             shade(palette::Sun, -0.35), 1.0);
+        limb(cr, {{cx, cy}, {cx + std::cos(a) * r * 0.7, cy + std::sin(a) * r * 0.7}}, 2.6, shade(palette::Sun, -0.35),
+             1.0);
     }
     ellipsePath(cr, cx, cy, r * 0.2, r * 0.2);
     fillInked(cr, palette::Stone, 1.4);
@@ -288,10 +289,11 @@ void impact(cairo_t* cr, double cx, double cy, double r, Rgb colour) {
         double a = i * M_PI / spikes - M_PI / 2;
         double rr = (i % 2 == 0) ? r : r * 0.5;
         double x = cx + std::cos(a) * rr, y = cy + std::sin(a) * rr;
-        if (i == 0)
+        if (i == 0) {
             cairo_move_to(cr, x, y);
-        else
+        } else {
             cairo_line_to(cr, x, y);
+        }
     }
     cairo_close_path(cr);
     fillInked(cr, colour, 1.8);

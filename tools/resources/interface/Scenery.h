@@ -14,8 +14,8 @@ namespace blixes::art {
 // A vertical gradient through the given stops over the rectangle.
 void verticalGradient(cairo_t* cr, double x, double y, double w, double h, const std::vector<Rgb>& stops);
 // A rolling hill: the area under a sine-swept ridge line from x0 to x1, down to bottom.
-void hill(cairo_t* cr, double x0, double x1, double ridge, double amplitude, double waves, double phase,
-          double bottom, Rgb colour, double px = OutlineWidth);
+void hill(cairo_t* cr, double x0, double x1, double ridge, double amplitude, double waves, double phase, double bottom,
+          Rgb colour, double px = OutlineWidth);
 // A fluffy cloud centred at (cx, cy) of width w.
 void cloud(cairo_t* cr, double cx, double cy, double w, Rgb colour);
 // A twinkle: a four-pointed star of radius r.

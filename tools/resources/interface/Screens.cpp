@@ -11,7 +11,7 @@ namespace blixes::art {
 namespace {
 
 constexpr int ScreenW = 800, ScreenH = 600;
-const Rgb PostWood{0.55, 0.34, 0.18};
+constexpr Rgb PostWood{0.55, 0.34, 0.18};
 
 // A small fixed-seed generator: the same stars and tufts on every build.
 struct Dice {
@@ -213,8 +213,7 @@ Bitmap splashScreen() {
     Canvas canvas(ScreenW, ScreenH);
     cairo_t* cr = canvas.cr();
     Dice dice{0xb11e5u};
-    verticalGradient(cr, 0, 0, ScreenW, 440,
-                     {Rgb{0.36, 0.62, 0.88}, Rgb{0.58, 0.80, 0.95}, Rgb{0.98, 0.90, 0.74}});
+    verticalGradient(cr, 0, 0, ScreenW, 440, {Rgb{0.36, 0.62, 0.88}, Rgb{0.58, 0.80, 0.95}, Rgb{0.98, 0.90, 0.74}});
     // The sun with its soft rays.
     for (int i = 0; i < 16; ++i) {
         double a = i * M_PI / 8 + 0.1;
@@ -236,9 +235,11 @@ Bitmap splashScreen() {
     hill(cr, 0, ScreenW, 405, 26, 1.4, 0.8, ScreenH, Rgb{0.50, 0.70, 0.42}, 0);
     hill(cr, 0, ScreenW, 450, 30, 0.9, 2.8, ScreenH, Rgb{0.42, 0.66, 0.30}, 2.5);
     grassTufts(cr, dice, 0, 800, 440, 600, Rgb{0.36, 0.60, 0.26}, 160);
-    for (int i = 0; i < 16; ++i)
-        flower(cr, dice.between(20, 780), dice.between(470, 590), dice.between(3.5, 5),
-               i % 3 == 0 ? palette::Sun : i % 3 == 1 ? palette::Rose : palette::Cream);
+    const Rgb petals[3] = {palette::Sun, palette::Rose, palette::Cream};
+    for (int i = 0; i < 16; ++i) {
+        double fx = dice.between(20, 780), fy = dice.between(470, 590), r = dice.between(3.5, 5);
+        flower(cr, fx, fy, r, petals[i % 3]);
+    }
 
     // The three heroes, big: Little Blix hopping with joy, Mr Blix beaming with his head up, Zureva with his stick.
     groundShadow(cr, 228, 548, 55, 9);

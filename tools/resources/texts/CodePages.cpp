@@ -15,12 +15,12 @@ struct Special {
     bool hebrewToo;
 };
 constexpr Special Specials[] = {
-    {U'\u20AC', 0x80, true}, {U'\u201A', 0x82, true}, {U'\u0192', 0x83, true}, {U'\u201E', 0x84, true},
-    {U'\u2026', 0x85, true}, {U'\u2020', 0x86, true}, {U'\u2021', 0x87, true}, {U'\u02C6', 0x88, true},
-    {U'\u2030', 0x89, true}, {U'\u0160', 0x8A, false}, {U'\u2039', 0x8B, true}, {U'\u0152', 0x8C, false},
-    {U'\u017D', 0x8E, false}, {U'\u2018', 0x91, true}, {U'\u2019', 0x92, true}, {U'\u201C', 0x93, true},
-    {U'\u201D', 0x94, true}, {U'\u2022', 0x95, true}, {U'\u2013', 0x96, true}, {U'\u2014', 0x97, true},
-    {U'\u02DC', 0x98, true}, {U'\u2122', 0x99, true}, {U'\u0161', 0x9A, false}, {U'\u203A', 0x9B, true},
+    {U'\u20AC', 0x80, true},  {U'\u201A', 0x82, true},  {U'\u0192', 0x83, true},  {U'\u201E', 0x84, true},
+    {U'\u2026', 0x85, true},  {U'\u2020', 0x86, true},  {U'\u2021', 0x87, true},  {U'\u02C6', 0x88, true},
+    {U'\u2030', 0x89, true},  {U'\u0160', 0x8A, false}, {U'\u2039', 0x8B, true},  {U'\u0152', 0x8C, false},
+    {U'\u017D', 0x8E, false}, {U'\u2018', 0x91, true},  {U'\u2019', 0x92, true},  {U'\u201C', 0x93, true},
+    {U'\u201D', 0x94, true},  {U'\u2022', 0x95, true},  {U'\u2013', 0x96, true},  {U'\u2014', 0x97, true},
+    {U'\u02DC', 0x98, true},  {U'\u2122', 0x99, true},  {U'\u0161', 0x9A, false}, {U'\u203A', 0x9B, true},
     {U'\u0153', 0x9C, false}, {U'\u017E', 0x9E, false}, {U'\u0178', 0x9F, false},
 };
 

@@ -24,7 +24,9 @@ std::string withoutCarriageReturns(std::string text) {
 }
 
 // One record of the game's text files: a 32-bit byte count and the bytes, no terminator.
-void putRecord(ByteWriter& out, const std::string& bytes) { out.putName(bytes); }
+void putRecord(ByteWriter& out, const std::string& bytes) {
+    out.putName(bytes);
+}
 
 void buildHelp(const std::filesystem::path& sourceFile, const std::filesystem::path& target, CodePage page,
                const ResWriter& res) {
@@ -37,10 +39,11 @@ void buildHelp(const std::filesystem::path& sourceFile, const std::filesystem::p
         } catch (const std::runtime_error& e) {
             throw std::runtime_error(sourceFile.string() + ", item " + std::to_string(k + 1) + ": " + e.what());
         }
-        if (bytes.size() > HelpItemLimit)
+        if (bytes.size() > HelpItemLimit) {
             throw std::runtime_error(sourceFile.string() + ", item " + std::to_string(k + 1) + " is " +
                                      std::to_string(bytes.size()) + " bytes, more than the game reads (" +
                                      std::to_string(HelpItemLimit) + ")");
+        }
         putRecord(out, bytes);
     }
     res.write(target, out.take());
@@ -51,7 +54,8 @@ void buildCredits(const std::filesystem::path& sourceFile, const std::filesystem
     // The credits are the file's lines as they stand, joined by line feeds; the final line feed is dropped so
     // that the scroll ends on the last line.
     std::string text = withoutCarriageReturns(readWhole(sourceFile));
-    while (!text.empty() && text.back() == '\n') text.pop_back();
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
     std::string bytes;
     try {
         bytes = encode(text, page);
@@ -82,9 +86,10 @@ std::vector<std::string> readHelpSource(const std::filesystem::path& path) {
         } catch (const std::exception&) {
             item = 0;
         }
-        if (colon == std::string::npos || item < 1 || item > HelpItemCount)
+        if (colon == std::string::npos || item < 1 || item > HelpItemCount) {
             throw std::runtime_error(where() + "expected \"number: text\" with a number from 1 to " +
                                      std::to_string(HelpItemCount));
+        }
         if (seen[item - 1]) throw std::runtime_error(where() + "item " + std::to_string(item) + " is given twice");
         std::string text = line.substr(colon + 1);
         if (!text.empty() && text[0] == ' ') text.erase(0, 1);
