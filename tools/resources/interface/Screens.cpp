@@ -277,7 +277,7 @@ Bitmap creditsBackground() {
     duskLandscape(cr, dice, 420);
     hill(cr, -40, 840, 500, 20, 0.9, 1.2, ScreenH, Rgb{0.26, 0.44, 0.24}, 2.5);
     grassTufts(cr, dice, 480, 800, 495, 600, Rgb{0.30, 0.52, 0.26}, 50);
-    hill(cr, -20, 470, 560, 10, 1.0, 0.3, ScreenH, Rgb{0.12, 0.16, 0.14}, 0);
+    hill(cr, -20, 820, 578, 8, 1.6, 0.3, ScreenH + 5, Rgb{0.12, 0.16, 0.14}, 0);
     // The board the credits scroll over: a plain dark slate inside a wooden frame, the text's whole run kept clear.
     roundedRectPath(cr, 172, 72, 326, 466, 14);
     fillInked(cr, shade(palette::Cocoa, -0.1), 3);
