@@ -10,6 +10,8 @@
 #include "resources/Videos.h"
 #include "resources/enemies/Enemies.h"
 #include "resources/characters/Characters.h"
+#include "resources/interface/Interface.h"
+#include "resources/texts/Texts.h"
 
 namespace blixes {
 namespace {
@@ -56,6 +58,8 @@ void buildRes(const std::filesystem::path& source, const std::filesystem::path& 
     buildVideos(res);
     buildEnemies(res);
     buildCharacters(res);
+    buildInterface(res);
+    buildTexts(source, res);
 }
 
 }  // namespace blixes
