@@ -8,6 +8,7 @@
 #include "game/DialogRequests.h"
 #include "game/DisplayRecords.h"
 #include "game/Fonts.h"
+#include "game/LaunchPictures.h"
 #include "game/MainMenuState.h"
 #include "game/PasswordTable.h"
 #include "game/Random.h"
@@ -15,6 +16,8 @@
 #include "game/ShellFlags.h"
 #include "game/TickState.h"
 #include "platform/Platform.h"
+#include "render/FramePainter.h"
+#include "render/SpriteSheet.h"
 
 namespace blixes {
 
@@ -29,6 +32,7 @@ struct Game {
 
     Platform& platform;
     Edition edition;
+    bool hebrew = false;  // the interface's language, fixed when the program is built
     ShellFlags shell;
     Settings settings;
     DisplayRecords display;
@@ -37,6 +41,12 @@ struct Game {
     GameRandom random;
     Fonts fonts;
     MainMenuState menu;
+    LaunchPictures pictures;
+    Picture borderPicture;       // the corners of every dialog's border, from "frames"
+    FramePainter dialogFrame;    // draws the dialogs' borders; never closed
+    std::array<SpriteSheet, 3> characterSheets;
+    std::vector<SpriteSheet> enemyKinds;  // one per kind of res/enemies/Enemies.emy, loaded on first use
+    Surface backBuffer;
     PasswordTable passwords{};
     int passwordIndex = 0;
     int stageNumber = 0;  // -1 once the main menu has been set up

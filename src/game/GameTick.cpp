@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/VirtualKeys.h"
+#include "render/ColourFade.h"
 
 namespace blixes {
 namespace {
@@ -35,8 +36,13 @@ bool tickHead(Game& game) {
     if (game.shell.splashShowing) {
         game.shell.splashTicks += 1;
         if (game.shell.splashTicks >= TickState::SplashLength) {
+            // The splash washes out over 15 big steps from the picture the BackBuffer holds.
+            Platform& p = game.platform;
+            colourFade(p.windowSurface(), game.backBuffer, FadeRequest{0, 0, 800, 600, 15, true, 0, false, true},
+                       [&p] { p.presentFadeStep(); });
             game.shell.splashShowing = false;
-            game.platform.invalidate();
+            game.pictures.splash.reset();
+            p.invalidate();
         }
         return false;
     }

@@ -1,6 +1,13 @@
 #include "game/GameWindow.h"
 
+#include "data/BorderFrames.h"
+#include "data/EnemyList.h"
+#include "data/EntitiesFile.h"
+#include "data/EntityDefinition.h"
 #include "game/GameTick.h"
+#include "game/MenuLoader.h"
+#include "game/Refusal.h"
+#include "render/ColourFade.h"
 #include "platform/Files.h"
 
 namespace blixes {
@@ -45,13 +52,20 @@ void GameWindow::startUp() {
     game_.settings = *settings;
     game_.display.build(p, game_.settings);
 
-    // The main menu starts with an empty, closed password box.
-    game_.menu.passwordEntry = false;
-    game_.menu.typedPassword.clear();
-    game_.stageNumber = -1;
+    if (!loadMainMenu(game_)) return;
+    game_.backBuffer = Surface(800, 600);
+    if (!loadCharacters()) return;
 
     game_.passwords = makePasswordTable(game_.edition);
     game_.passwordIndex = 0;
+
+    auto frames = readBorderFrames();
+    if (!frames) {
+        reportRefusal(game_, frames.error());
+        return;
+    }
+    game_.borderPicture = frames->toPicture();
+    if (!loadEnemyList()) return;
 
     game_.shell.screenOwned = true;
 
@@ -60,6 +74,27 @@ void GameWindow::startUp() {
     game_.shell.introVideoRunning = false;
 
     p.setTimer(TimerId, TimerPeriodMs);
+}
+
+bool GameWindow::loadCharacters() {
+    auto entities = readEntitiesFile();
+    if (!entities) return reportRefusal(game_, entities.error());
+    for (int i = 0; i < CharacterCount; ++i) {
+        SpriteSheet& sheet = game_.characterSheets[static_cast<std::size_t>(i)];
+        sheet.etyPath = CharacterDefinitionPaths[static_cast<std::size_t>(i)];
+        // A Character's pictures come from the folder of its index.
+        if (auto refused = ensureSpriteSheet(sheet, CharacterPictureFolders[static_cast<std::size_t>(i)]))
+            return reportRefusal(game_, *refused);
+    }
+    return true;
+}
+
+bool GameWindow::loadEnemyList() {
+    auto list = readEnemyList();
+    if (!list) return reportRefusal(game_, list.error());
+    game_.enemyKinds.clear();
+    for (int kind = 0; kind < list->kindCount(); ++kind) game_.enemyKinds.push_back(SpriteSheet{list->etyPath(kind), {}, false});
+    return true;
 }
 
 void GameWindow::shutDown() {
@@ -89,6 +124,18 @@ void GameWindow::paint() {
     if (s.stageVideoRunning || s.introVideoRunning) return;
     // The ending dialog covers the screen.
     if (game_.stageNumber == 99) return;
+    if (s.splashShowing) {
+        paintSplash();
+        return;
+    }
+}
+
+void GameWindow::paintSplash() {
+    // The splash picture goes into the BackBuffer and fades in from black.
+    if (game_.pictures.splash) game_.backBuffer.blit(0, 0, 800, 600, *game_.pictures.splash, 0, 0);
+    Platform& p = game_.platform;
+    colourFade(p.windowSurface(), game_.backBuffer, FadeRequest{0, 0, 800, 600, 11, false, 0, true, true},
+               [&p] { p.presentFadeStep(); });
 }
 
 std::int64_t GameWindow::keyDown(const Message& message) {

@@ -26,6 +26,9 @@ private:
     void focusGained();
     void focusLost();
     void paint();
+    void paintSplash();
+    bool loadCharacters();
+    bool loadEnemyList();
     std::int64_t keyDown(const Message& message);
     std::int64_t keyUp(const Message& message);
     void command(std::int64_t id);

@@ -20,6 +20,12 @@ void LoopPlatform::postQuit(int code) {
     if (!quit_) quit_ = code;
 }
 
+void LoopPlatform::exitNow(int code) {
+    quit_ = code;
+    destroyed_ = true;
+    for (Dialog& d : dialogs_) d.ended = true;
+}
+
 void LoopPlatform::postMessage(const Message& message) { posted_.push_back(Queued{MainWindow, message}); }
 
 std::int64_t LoopPlatform::sendMessage(const Message& message) { return deliver(MainWindow, message); }

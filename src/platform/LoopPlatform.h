@@ -18,6 +18,7 @@ public:
     void createMainWindow(const std::string& title, int width, int height, WindowProcedure procedure) override;
     int runMessageLoop() override;
     void postQuit(int code) override;
+    void exitNow(int code) override;
     void postMessage(const Message& message) override;
     std::int64_t sendMessage(const Message& message) override;
     void invalidate() override;

@@ -30,6 +30,9 @@ public:
     // Runs the message loop until quit is posted; returns the quit code.
     virtual int runMessageLoop() = 0;
     virtual void postQuit(int code) = 0;
+    // Ends the program at once with the code: nothing more reaches the window and the
+    // message loop returns the code.
+    virtual void exitNow(int code) = 0;
     virtual void postMessage(const Message& message) = 0;     // to the main window
     virtual std::int64_t sendMessage(const Message& message) = 0;  // to the main window, at once
     virtual void invalidate() = 0;                             // the main window needs a paint
