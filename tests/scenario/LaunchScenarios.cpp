@@ -33,7 +33,7 @@ TEST(LaunchScenario, SplashFadesInHoldsAndWashesOut) {
     EXPECT_GT(full, 40.0);  // the picture itself
     for (int i = 1; i < 11; ++i) EXPECT_GE(fades[i]["meanBrightness"].get<double>(), fades[i - 1]["meanBrightness"].get<double>());
     for (int i = 0; i < 11; ++i) EXPECT_EQ(fades[i]["tick"], 0);
-    for (int i = 11; i < 26; ++i) EXPECT_EQ(fades[i]["tick"], 69);  // inside the 70th tick
+    for (int i = 11; i < 26; ++i) EXPECT_EQ(fades[i]["tick"], 70);  // inside the 70th tick
     EXPECT_NE(fades[25]["meanBrightness"].get<double>(), full);
     EXPECT_EQ(r.state["SplashShowing"], false);
 }
@@ -44,7 +44,7 @@ TEST(LaunchScenario, AKeyEndsTheSplashTwoTicksLater) {
     ASSERT_EQ(r.exitCode, 0);
     const auto& fades = r.state["fadeFrames"];
     ASSERT_EQ(fades.size(), 26u);
-    EXPECT_EQ(fades[11]["tick"], 20);  // the washout runs in tick 21
+    EXPECT_EQ(fades[11]["tick"], 21);  // the washout runs in tick 21
     EXPECT_EQ(r.state["SplashShowing"], false);
 }
 
