@@ -112,6 +112,20 @@ TEST(Block, IsDrawnUnlessRemovedWhenACornerLiesInTheClip) {
     }
 }
 
+TEST(Block, ARemovedBlockIsNotDrawnEvenFromAPictureThatHoldsFrame99) {
+    TileGrid grid(20, 30);
+    Block block(grid, 20, 10, 2, 3);
+    for (int f = 0; f <= Block::Removed; ++f)
+        block.picture.frames.push_back(PictureFrame{{{0, 0, objecttest::Red}}});
+    block.frame = Block::Removed;
+    Surface target = blankTarget();
+    block.draw(target, CameraView{}, ViewRect);
+    EXPECT_TRUE(changedPixels(target).empty());
+    block.frame = Block::Removed - 1;
+    block.draw(target, CameraView{}, ViewRect);
+    EXPECT_EQ(changedPixels(target), (std::vector<Point>{{200, 100}}));
+}
+
 TEST(Block, WithoutAStripItIsDrawnPointByPoint) {
     TileGrid grid(20, 30);
     Block block(grid, 20, 10, 2, 3);
