@@ -366,4 +366,15 @@ void headStars(cairo_t* cr, Vec centre, double rx, double ry, double phase, int 
     }
 }
 
+void drawLeg(cairo_t* cr, const LimbStyle& style, Vec hip, Vec ankle, double bend, double toeward, double dim) {
+    limb(cr, hip, ankle, style.thigh, style.shin, bend, style.legWidth, shade(style.skin, style.legShade + dim));
+    shoe(cr, ankle, style.ground, style.shoeHalfLength, style.shoeHeight, toeward, shade(style.shoes, dim));
+}
+
+void drawArm(cairo_t* cr, const LimbStyle& style, Vec shoulder, Vec hand, double bend, double dim) {
+    const Rgb c = shade(style.skin, dim);
+    limb(cr, shoulder, hand, style.upperArm, style.forearm, bend, style.armWidth, c);
+    ball(cr, hand, style.handSize, c);
+}
+
 }  // namespace blixes::art

@@ -33,6 +33,20 @@ void blob(cairo_t* cr, Vec centre, double rx, double ry, Rgb colour, double line
 // A shoe whose sole rests on y = ground, its toe towards +x by toeward (0 for a shoe seen from the front).
 void shoe(cairo_t* cr, Vec ankle, double ground, double halfLength, double height, double toeward, Rgb colour);
 
+// A Character's limbs: the lengths and widths of its legs and arms, its shoes and colours.
+struct LimbStyle {
+    double thigh, shin, legWidth;
+    double upperArm, forearm, armWidth, handSize;
+    double shoeHalfLength, shoeHeight;
+    double legShade;  // legs a little darker than the skin
+    Rgb skin, shoes;
+    double ground;
+};
+// A leg from hip to ankle with its shoe on the ground, and an arm from shoulder to hand;
+// dim darkens the far-side limbs.
+void drawLeg(cairo_t* cr, const LimbStyle& style, Vec hip, Vec ankle, double bend, double toeward, double dim);
+void drawArm(cairo_t* cr, const LimbStyle& style, Vec shoulder, Vec hand, double bend, double dim);
+
 // One eye: the white, the pupil looking where the face looks, its shine, and the eyelid of the face's lid
 // coming down in the skin colour. side is -1 for the left eye on screen, +1 for the right (the squint's chevrons
 // point inwards).

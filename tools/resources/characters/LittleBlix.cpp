@@ -24,16 +24,7 @@ const RigPlan SidePlan{{15, 58}, {16.5, 59}, {13.5, 59}, {17.5, 43}, {12.5, 43},
 const RigPlan FrontPlan{{15, 58}, {18, 59},   {12, 59},  {22.5, 44.5}, {7.5, 44.5},
                         {15, 25}, {24.5, 56}, {5.5, 56}, {18.5, 75.5}, {11.5, 75.5}};
 
-void leg(cairo_t* cr, Vec hip, Vec ankle, double bend, double toeward, double dim) {
-    limb(cr, hip, ankle, Thigh, Shin, bend, LegWidth, shade(Skin, -0.12 + dim));
-    shoe(cr, ankle, Ground, 5, 5.5, toeward, shade(Shoes, dim));
-}
-
-void arm(cairo_t* cr, Vec shoulder, Vec hand, double bend, double dim) {
-    const Rgb c = shade(Skin, dim);
-    limb(cr, shoulder, hand, UpperArm, Forearm, bend, ArmWidth, c);
-    ball(cr, hand, HandSize, c);
-}
+constexpr LimbStyle Limbs{Thigh, Shin, LegWidth, UpperArm, Forearm, ArmWidth, HandSize, 5, 5.5, -0.12, Skin, Shoes, Ground};
 
 void body(cairo_t* cr, const RigPlan& plan, const Figure& f) {
     cairo_save(cr);
@@ -121,27 +112,27 @@ public:
         const Rig r = poseRig(plan, f);
         switch (f.view) {
             case View::Side:
-                arm(cr, r.shoulderFar, r.handFar, -1, -0.18);
-                leg(cr, r.hipFar, r.footFar, 1, 1, -0.15);
-                leg(cr, r.hipNear, r.footNear, 1, 1, 0);
+                drawArm(cr, Limbs, r.shoulderFar, r.handFar, -1, -0.18);
+                drawLeg(cr, Limbs, r.hipFar, r.footFar, 1, 1, -0.15);
+                drawLeg(cr, Limbs, r.hipNear, r.footNear, 1, 1, 0);
                 body(cr, plan, f);
                 head(cr, r, f);
-                arm(cr, r.shoulderNear, r.handNear, -1, 0);
+                drawArm(cr, Limbs, r.shoulderNear, r.handNear, -1, 0);
                 break;
             case View::Front:
-                leg(cr, r.hipFar, r.footFar, -1, -0.3, 0);
-                leg(cr, r.hipNear, r.footNear, 1, 0.3, 0);
+                drawLeg(cr, Limbs, r.hipFar, r.footFar, -1, -0.3, 0);
+                drawLeg(cr, Limbs, r.hipNear, r.footNear, 1, 0.3, 0);
                 body(cr, plan, f);
                 head(cr, r, f);
-                arm(cr, r.shoulderFar, r.handFar, outwardBend(r.shoulderFar, r.handFar, -1), 0);
-                arm(cr, r.shoulderNear, r.handNear, outwardBend(r.shoulderNear, r.handNear, 1), 0);
+                drawArm(cr, Limbs, r.shoulderFar, r.handFar, outwardBend(r.shoulderFar, r.handFar, -1), 0);
+                drawArm(cr, Limbs, r.shoulderNear, r.handNear, outwardBend(r.shoulderNear, r.handNear, 1), 0);
                 break;
             case View::Back:
-                leg(cr, r.hipFar, r.footFar, -1, 0, 0);
-                leg(cr, r.hipNear, r.footNear, 1, 0, 0);
+                drawLeg(cr, Limbs, r.hipFar, r.footFar, -1, 0, 0);
+                drawLeg(cr, Limbs, r.hipNear, r.footNear, 1, 0, 0);
                 body(cr, plan, f);
-                arm(cr, r.shoulderFar, r.handFar, outwardBend(r.shoulderFar, r.handFar, -1), -0.1);
-                arm(cr, r.shoulderNear, r.handNear, outwardBend(r.shoulderNear, r.handNear, 1), -0.1);
+                drawArm(cr, Limbs, r.shoulderFar, r.handFar, outwardBend(r.shoulderFar, r.handFar, -1), -0.1);
+                drawArm(cr, Limbs, r.shoulderNear, r.handNear, outwardBend(r.shoulderNear, r.handNear, 1), -0.1);
                 head(cr, r, f);
                 break;
         }

@@ -30,16 +30,7 @@ const RigPlan SidePlan{{25, 82}, {29, 85},   {21, 85}, {32, 57}, {19, 58},
 const RigPlan FrontPlan{{25, 82}, {32, 85},   {18, 85},  {43, 59}, {7, 59},
                         {25, 34}, {46.5, 76}, {3.5, 76}, {33, 93}, {17, 93}};
 
-void leg(cairo_t* cr, Vec hip, Vec ankle, double bend, double toeward, double dim) {
-    limb(cr, hip, ankle, Thigh, Shin, bend, LegWidth, shade(Skin, -0.15 + dim));
-    shoe(cr, ankle, Ground, 8, 7, toeward, shade(Shoes, dim));
-}
-
-void arm(cairo_t* cr, Vec shoulder, Vec hand, double bend, double dim) {
-    const Rgb c = shade(Skin, dim);
-    limb(cr, shoulder, hand, UpperArm, Forearm, bend, ArmWidth, c);
-    ball(cr, hand, HandSize, c);
-}
+constexpr LimbStyle Limbs{Thigh, Shin, LegWidth, UpperArm, Forearm, ArmWidth, HandSize, 8, 7, -0.15, Skin, Shoes, Ground};
 
 void body(cairo_t* cr, const RigPlan& plan, const Figure& f) {
     cairo_save(cr);
@@ -286,34 +277,34 @@ public:
         const Vec hc = headCentre(r, f);
         switch (f.view) {
             case View::Side: {
-                if (f.guard < 0.5) arm(cr, r.shoulderFar, r.handFar, -1, -0.18);
-                leg(cr, r.hipFar, r.footFar, 1, 1, -0.15);
-                leg(cr, r.hipNear, r.footNear, 1, 1, 0);
+                if (f.guard < 0.5) drawArm(cr, Limbs, r.shoulderFar, r.handFar, -1, -0.18);
+                drawLeg(cr, Limbs, r.hipFar, r.footFar, 1, 1, -0.15);
+                drawLeg(cr, Limbs, r.hipNear, r.footNear, 1, 1, 0);
                 body(cr, plan, f);
-                if (f.guard >= 0.5) arm(cr, r.shoulderFar, r.handFar, -1, -0.1);
+                if (f.guard >= 0.5) drawArm(cr, Limbs, r.shoulderFar, r.handFar, -1, -0.1);
                 if (f.neck > 0.02) neck(cr, rotateAbout(Vec{26, 50 + f.bob}, r.hip, f.lean), hc + Vec{0, 10});
                 head(cr, hc, f);
                 // Little Blix sits on his back behind his head, rocking with him.
                 if (f.rider) rider(cr, rotateAbout(Vec{6, 53 + f.bob}, r.hip, f.lean), f);
-                arm(cr, r.shoulderNear, r.handNear, -1, 0);
+                drawArm(cr, Limbs, r.shoulderNear, r.handNear, -1, 0);
                 if (f.guard >= 0.5) shieldGlint(cr, r.handNear);
                 break;
             }
             case View::Front:
-                leg(cr, r.hipFar, r.footFar, -1, -0.3, 0);
-                leg(cr, r.hipNear, r.footNear, 1, 0.3, 0);
+                drawLeg(cr, Limbs, r.hipFar, r.footFar, -1, -0.3, 0);
+                drawLeg(cr, Limbs, r.hipNear, r.footNear, 1, 0.3, 0);
                 body(cr, plan, f);
                 if (f.neck > 0.02) neck(cr, Vec{25, 50 + f.bob}, hc + Vec{0, 10});
                 head(cr, hc, f);
-                arm(cr, r.shoulderFar, r.handFar, outwardBend(r.shoulderFar, r.handFar, -1), 0);
-                arm(cr, r.shoulderNear, r.handNear, outwardBend(r.shoulderNear, r.handNear, 1), 0);
+                drawArm(cr, Limbs, r.shoulderFar, r.handFar, outwardBend(r.shoulderFar, r.handFar, -1), 0);
+                drawArm(cr, Limbs, r.shoulderNear, r.handNear, outwardBend(r.shoulderNear, r.handNear, 1), 0);
                 break;
             case View::Back:
-                leg(cr, r.hipFar, r.footFar, -1, 0, 0);
-                leg(cr, r.hipNear, r.footNear, 1, 0, 0);
+                drawLeg(cr, Limbs, r.hipFar, r.footFar, -1, 0, 0);
+                drawLeg(cr, Limbs, r.hipNear, r.footNear, 1, 0, 0);
                 body(cr, plan, f);
-                arm(cr, r.shoulderFar, r.handFar, outwardBend(r.shoulderFar, r.handFar, -1), -0.1);
-                arm(cr, r.shoulderNear, r.handNear, outwardBend(r.shoulderNear, r.handNear, 1), -0.1);
+                drawArm(cr, Limbs, r.shoulderFar, r.handFar, outwardBend(r.shoulderFar, r.handFar, -1), -0.1);
+                drawArm(cr, Limbs, r.shoulderNear, r.handNear, outwardBend(r.shoulderNear, r.handNear, 1), -0.1);
                 head(cr, hc, f);
                 break;
         }

@@ -28,16 +28,7 @@ const RigPlan SidePlan{{19, 53},   {21, 54},   {17, 54}, {22, 27},     {17, 27},
 const RigPlan FrontPlan{{20, 53}, {22.5, 54}, {17.5, 54}, {26.5, 28},   {13.5, 28},
                         {20, 12}, {28.5, 50}, {11.5, 50}, {23.5, 85.5}, {16.5, 85.5}};
 
-void leg(cairo_t* cr, Vec hip, Vec ankle, double bend, double toeward, double dim) {
-    limb(cr, hip, ankle, Thigh, Shin, bend, LegWidth, shade(Skin, -0.2 + dim));
-    shoe(cr, ankle, Ground, 5.5, 5, toeward, shade(Boots, dim));
-}
-
-void arm(cairo_t* cr, Vec shoulder, Vec hand, double bend, double dim) {
-    const Rgb c = shade(Skin, dim);
-    limb(cr, shoulder, hand, UpperArm, Forearm, bend, ArmWidth, c);
-    ball(cr, hand, HandSize, c);
-}
+constexpr LimbStyle Limbs{Thigh, Shin, LegWidth, UpperArm, Forearm, ArmWidth, HandSize, 5.5, 5, -0.2, Skin, Boots, Ground};
 
 // The stick from end to end: a wooden staff with dark knobbed tips.
 void stick(cairo_t* cr, Vec bottom, Vec top) {
@@ -201,32 +192,32 @@ public:
         switch (f.view) {
             case View::Side:
                 if (f.stick == Stick::OnBack) stickOnBack(cr, plan, f);
-                arm(cr, r.shoulderFar, r.handFar, -1, -0.2);
-                leg(cr, r.hipFar, r.footFar, 1, 1, -0.15);
-                leg(cr, r.hipNear, r.footNear, 1, 1, 0);
+                drawArm(cr, Limbs, r.shoulderFar, r.handFar, -1, -0.2);
+                drawLeg(cr, Limbs, r.hipFar, r.footFar, 1, 1, -0.15);
+                drawLeg(cr, Limbs, r.hipNear, r.footNear, 1, 1, 0);
                 torso(cr, plan, f);
                 neck(cr, f, r);
                 head(cr, r, f);
                 if (f.stick == Stick::InHand) stickInHand(cr, r.handNear, f);
-                arm(cr, r.shoulderNear, r.handNear, -1, 0);
+                drawArm(cr, Limbs, r.shoulderNear, r.handNear, -1, 0);
                 break;
             case View::Front:
-                leg(cr, r.hipFar, r.footFar, -1, -0.3, 0);
-                leg(cr, r.hipNear, r.footNear, 1, 0.3, 0);
+                drawLeg(cr, Limbs, r.hipFar, r.footFar, -1, -0.3, 0);
+                drawLeg(cr, Limbs, r.hipNear, r.footNear, 1, 0.3, 0);
                 if (f.stick == Stick::OnBack) stickOnBack(cr, plan, f);
                 torso(cr, plan, f);
                 neck(cr, f, r);
                 head(cr, r, f);
-                arm(cr, r.shoulderFar, r.handFar, outwardBend(r.shoulderFar, r.handFar, -1), 0);
+                drawArm(cr, Limbs, r.shoulderFar, r.handFar, outwardBend(r.shoulderFar, r.handFar, -1), 0);
                 if (f.stick == Stick::InHand) stickInHand(cr, r.handNear, f);
-                arm(cr, r.shoulderNear, r.handNear, outwardBend(r.shoulderNear, r.handNear, 1), 0);
+                drawArm(cr, Limbs, r.shoulderNear, r.handNear, outwardBend(r.shoulderNear, r.handNear, 1), 0);
                 break;
             case View::Back:
-                leg(cr, r.hipFar, r.footFar, -1, 0, 0);
-                leg(cr, r.hipNear, r.footNear, 1, 0, 0);
+                drawLeg(cr, Limbs, r.hipFar, r.footFar, -1, 0, 0);
+                drawLeg(cr, Limbs, r.hipNear, r.footNear, 1, 0, 0);
                 torso(cr, plan, f);
-                arm(cr, r.shoulderFar, r.handFar, outwardBend(r.shoulderFar, r.handFar, -1), -0.1);
-                arm(cr, r.shoulderNear, r.handNear, outwardBend(r.shoulderNear, r.handNear, 1), -0.1);
+                drawArm(cr, Limbs, r.shoulderFar, r.handFar, outwardBend(r.shoulderFar, r.handFar, -1), -0.1);
+                drawArm(cr, Limbs, r.shoulderNear, r.handNear, outwardBend(r.shoulderNear, r.handNear, 1), -0.1);
                 neck(cr, f, r);
                 head(cr, r, f);
                 if (f.stick != Stick::Gone) stickOnBack(cr, plan, f);
