@@ -4,6 +4,7 @@
 
 #include "resources/enemies/EnemyArt.h"
 #include "resources/enemies/EnemyKinds.h"
+#include "resources/enemies/EnemySheet.h"
 
 namespace blixes {
 namespace {
@@ -165,10 +166,6 @@ Point rotateAbout(Point p, Point pivot, double angle) {
     return {pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c};
 }
 
-void inDesignSize(cairo_t* cr, EnemyBodySize size) {
-    cairo_scale(cr, size.widthPixels() / W, size.heightPixels() / H);
-}
-
 BeetlePose walkPose(int f) {
     const double phase = loopPhase(f, 10);
     BeetlePose p;
@@ -317,34 +314,19 @@ void drawGlob(cairo_t* cr) {
 
 std::vector<EnemyStrip> drawBeetleGuard(EnemyBodySize size) {
     const FrameBox box{size.widthPixels(), size.heightPixels(), 16, 26, 18};
-    auto strips = [&](const char* name, int frames, auto art) {
-        std::vector<EnemyStrip> pair;
-        for (bool right : {false, true}) {
-            pair.push_back({std::string(name) + (right ? "Right.thd" : "Left.thd"),
-                            drawStrip(box, right, frames, [&](cairo_t* cr, int f) {
-                                inDesignSize(cr, size);
-                                art(cr, f);
-                            })});
-        }
-        return pair;
-    };
-    std::vector<EnemyStrip> sheet;
-    auto add = [&](std::vector<EnemyStrip> pair) {
-        for (auto& strip : pair)
-            sheet.push_back(std::move(strip));
-    };
+    EnemySheet sheet(box, size, W, H, PairOrder::LeftFirst);
     // Strip numbers: the even one of each pair faces left.
-    add(strips("walk", 10, [](cairo_t* cr, int f) { drawBeetle(cr, walkPose(f)); }));      // 0, 1
-    add(strips("notice", 10, [](cairo_t* cr, int f) { drawBeetle(cr, noticePose(f)); }));  // 2, 3
-    add(strips("spit", 10, [](cairo_t* cr, int f) {                                        // 4, 5
+    sheet.pair("walk", 10, [](cairo_t* cr, int f) { drawBeetle(cr, walkPose(f)); });      // 0, 1
+    sheet.pair("notice", 10, [](cairo_t* cr, int f) { drawBeetle(cr, noticePose(f)); });  // 2, 3
+    sheet.pair("spit", 10, [](cairo_t* cr, int f) {                                       // 4, 5
         drawBeetle(cr, attackPose(f));
         if (f == 9) drawSpray(cr);
-    }));
-    add(strips("death", 10, drawGroundDeath));                                         // 6, 7
-    add(strips("fall", 10, [](cairo_t* cr, int f) { drawBeetle(cr, fallPose(f)); }));  // 8, 9
-    add(strips("longFall", 10, drawLongFall));                                         // 10, 11
-    sheet.push_back({"glob.thd", drawShot(0, 0, 30, 30, true, drawGlob)});             // 12
-    return sheet;
+    });
+    sheet.pair("death", 10, drawGroundDeath);                                         // 6, 7
+    sheet.pair("fall", 10, [](cairo_t* cr, int f) { drawBeetle(cr, fallPose(f)); });  // 8, 9
+    sheet.pair("longFall", 10, drawLongFall);                                         // 10, 11
+    sheet.add({"glob.thd", drawShot(0, 0, 30, 30, true, drawGlob)});                  // 12
+    return sheet.take();
 }
 
 }  // namespace blixes

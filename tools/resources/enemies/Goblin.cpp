@@ -5,6 +5,7 @@
 
 #include "resources/enemies/EnemyArt.h"
 #include "resources/enemies/EnemyKinds.h"
+#include "resources/enemies/EnemySheet.h"
 
 namespace blixes {
 namespace {
@@ -269,10 +270,6 @@ private:
     const GoblinTribe& tribe_;
 };
 
-void inDesignSize(cairo_t* cr, EnemyBodySize size) {
-    cairo_scale(cr, size.widthPixels() / W, size.heightPixels() / H);
-}
-
 Point strideFoot(double phase, double centre, double length) {
     return {centre + length * std::sin(phase), H - 5 * std::max(0.0, std::cos(phase))};
 }
@@ -360,26 +357,17 @@ void drawDeath(cairo_t* cr, const GoblinArt& art, int f) {
 std::vector<EnemyStrip> drawGoblin(EnemyBodySize size, const GoblinTribe& tribe) {
     const GoblinArt art(tribe);
     const FrameBox box{size.widthPixels(), size.heightPixels(), 16, 46, 14};
-    std::vector<EnemyStrip> sheet;
-    auto pair = [&](const char* name, int frames, const std::function<void(cairo_t*, int)>& draw) {
-        for (bool right : {false, true}) {
-            sheet.push_back({std::string(name) + (right ? "Right.thd" : "Left.thd"),
-                             drawStrip(box, right, frames, [&](cairo_t* cr, int f) {
-                                 inDesignSize(cr, size);
-                                 draw(cr, f);
-                             })});
-        }
-    };
+    EnemySheet sheet(box, size, W, H, PairOrder::LeftFirst);
     // Strip numbers: the even one of each pair faces left.
-    pair("walk", 10, [&](cairo_t* cr, int f) { art.draw(cr, walkPose(f)); });   // 0, 1
-    pair("turn", 7, [&](cairo_t* cr, int f) { art.draw(cr, turnPose(f)); });    // 2, 3
-    pair("throw", 7, [&](cairo_t* cr, int f) { art.draw(cr, throwPose(f)); });  // 4, 5
-    sheet.push_back({tribe.throwsFlask ? "flask.thd" : "rock.thd",              // 6
-                     drawShot(0, 0, 20, 20, true, [&](cairo_t* cr) {
-                         drawMissile(cr, tribe, {10, 10.5}, 7);
-                     })});
-    pair("death", 10, [&](cairo_t* cr, int f) { drawDeath(cr, art, f); });  // 7, 8
-    return sheet;
+    sheet.pair("walk", 10, [&](cairo_t* cr, int f) { art.draw(cr, walkPose(f)); });   // 0, 1
+    sheet.pair("turn", 7, [&](cairo_t* cr, int f) { art.draw(cr, turnPose(f)); });    // 2, 3
+    sheet.pair("throw", 7, [&](cairo_t* cr, int f) { art.draw(cr, throwPose(f)); });  // 4, 5
+    sheet.add({tribe.throwsFlask ? "flask.thd" : "rock.thd",                          // 6
+               drawShot(0, 0, 20, 20, true, [&](cairo_t* cr) {
+                   drawMissile(cr, tribe, {10, 10.5}, 7);
+               })});
+    sheet.pair("death", 10, [&](cairo_t* cr, int f) { drawDeath(cr, art, f); });  // 7, 8
+    return sheet.take();
 }
 
 }  // namespace blixes

@@ -5,6 +5,7 @@
 
 #include "resources/enemies/EnemyArt.h"
 #include "resources/enemies/EnemyKinds.h"
+#include "resources/enemies/EnemySheet.h"
 
 namespace blixes {
 namespace {
@@ -174,10 +175,6 @@ void drawWalker(cairo_t* cr, const HornedPose& p) {
     drawLeg(cr, frontHip + Point{1, 0}, splayed(nearFront, 10), Hide);
 }
 
-void inDesignSize(cairo_t* cr, EnemyBodySize size) {
-    cairo_scale(cr, size.widthPixels() / W, size.heightPixels() / H);
-}
-
 HornedPose walkPose(int f) {
     HornedPose p;
     p.phase = loopPhase(f, 10);
@@ -241,19 +238,10 @@ void drawGroundSpark(cairo_t* cr) {
 
 std::vector<EnemyStrip> drawHornedWalker(EnemyBodySize size) {
     const FrameBox box{size.widthPixels(), size.heightPixels(), 20, 20, 16};
-    std::vector<EnemyStrip> sheet;
-    auto pair = [&](const char* name, int frames, const std::function<void(cairo_t*, int)>& draw) {
-        for (bool right : {true, false}) {
-            sheet.push_back({std::string(name) + (right ? "Right.thd" : "Left.thd"),
-                             drawStrip(box, right, frames, [&](cairo_t* cr, int f) {
-                                 inDesignSize(cr, size);
-                                 draw(cr, f);
-                             })});
-        }
-    };
+    EnemySheet sheet(box, size, W, H, PairOrder::RightFirst);
     // Strip numbers: this kind's pairs begin with the one facing right.
-    pair("walk", 10, [](cairo_t* cr, int f) { drawWalker(cr, walkPose(f)); });  // 0, 1
-    pair("ram", 12, [](cairo_t* cr, int f) {                                    // 2, 3
+    sheet.pair("walk", 10, [](cairo_t* cr, int f) { drawWalker(cr, walkPose(f)); });  // 0, 1
+    sheet.pair("ram", 12, [](cairo_t* cr, int f) {                                    // 2, 3
         drawWalker(cr, attackPose(f));
         // The horns strike the floor: a burst of dust and sparks where the spark sets off.
         if (f >= 10) {
@@ -261,12 +249,12 @@ std::vector<EnemyStrip> drawHornedWalker(EnemyBodySize size) {
             drawSpark(cr, {70, H - 6}, f == 10 ? 4 : 6, f * 0.7);
         }
     });
-    pair("death", 10, drawDeath);  // 4, 5
+    sheet.pair("death", 10, drawDeath);  // 4, 5
     // 6, 7: the spark, chosen by facing right, so the one flying left comes first.
     for (bool right : {false, true})
-        sheet.push_back({std::string("spark") + (right ? "Right.thd" : "Left.thd"),
-                         drawShot(0, 0, 20, 20, right, drawGroundSpark)});
-    return sheet;
+        sheet.add({std::string("spark") + (right ? "Right.thd" : "Left.thd"),
+                   drawShot(0, 0, 20, 20, right, drawGroundSpark)});
+    return sheet.take();
 }
 
 }  // namespace blixes

@@ -4,6 +4,7 @@
 
 #include "resources/enemies/EnemyArt.h"
 #include "resources/enemies/EnemyKinds.h"
+#include "resources/enemies/EnemySheet.h"
 
 namespace blixes {
 namespace {
@@ -108,10 +109,6 @@ void drawRoller(cairo_t* cr, const RollerPose& p) {
     cairo_restore(cr);
 }
 
-void inDesignSize(cairo_t* cr, EnemyBodySize size) {
-    cairo_scale(cr, size.widthPixels() / W, size.heightPixels() / H);
-}
-
 // One turn of the shell over the ten frames, bouncing a little, with dust and speed lines behind.
 void drawRoll(cairo_t* cr, int f) {
     const double phase = loopPhase(f, 10);
@@ -142,20 +139,11 @@ void drawDeath(cairo_t* cr, int f) {
 
 std::vector<EnemyStrip> drawRoller(EnemyBodySize size) {
     const FrameBox box{size.widthPixels(), size.heightPixels(), 14, 14, 16};
-    std::vector<EnemyStrip> sheet;
-    auto pair = [&](const char* name, int frames, const std::function<void(cairo_t*, int)>& draw) {
-        for (bool right : {true, false}) {
-            sheet.push_back({std::string(name) + (right ? "Right.thd" : "Left.thd"),
-                             drawStrip(box, right, frames, [&](cairo_t* cr, int f) {
-                                 inDesignSize(cr, size);
-                                 draw(cr, f);
-                             })});
-        }
-    };
+    EnemySheet sheet(box, size, W, H, PairOrder::RightFirst);
     // Strip numbers: this kind's pairs begin with the one facing right.
-    pair("roll", 10, drawRoll);    // 0, 1
-    pair("death", 10, drawDeath);  // 2, 3
-    return sheet;
+    sheet.pair("roll", 10, drawRoll);    // 0, 1
+    sheet.pair("death", 10, drawDeath);  // 2, 3
+    return sheet.take();
 }
 
 }  // namespace blixes

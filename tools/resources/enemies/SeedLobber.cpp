@@ -4,6 +4,7 @@
 
 #include "resources/enemies/EnemyArt.h"
 #include "resources/enemies/EnemyKinds.h"
+#include "resources/enemies/EnemySheet.h"
 
 namespace blixes {
 namespace {
@@ -140,10 +141,6 @@ void drawGourd(cairo_t* cr, const GourdPose& p) {
     fillFlat(cr, palette::Cream, 0.7);
 }
 
-void inDesignSize(cairo_t* cr, EnemyBodySize size) {
-    cairo_scale(cr, size.widthPixels() / W, size.heightPixels() / H);
-}
-
 // A waddling hop on alternate feet, the sprout springing behind each hop.
 GourdPose movePose(int f) {
     const double phase = loopPhase(f, 10);
@@ -191,23 +188,14 @@ void drawDeath(cairo_t* cr, int f) {
 
 std::vector<EnemyStrip> drawSeedLobber(EnemyBodySize size) {
     const FrameBox box{size.widthPixels(), size.heightPixels(), 16, 30, 18};
-    std::vector<EnemyStrip> sheet;
-    auto pair = [&](const char* name, int frames, const std::function<void(cairo_t*, int)>& draw) {
-        for (bool right : {true, false}) {
-            sheet.push_back({std::string(name) + (right ? "Right.thd" : "Left.thd"),
-                             drawStrip(box, right, frames, [&](cairo_t* cr, int f) {
-                                 inDesignSize(cr, size);
-                                 draw(cr, f);
-                             })});
-        }
-    };
+    EnemySheet sheet(box, size, W, H, PairOrder::RightFirst);
     // Strip numbers: this kind's pairs begin with the one facing right.
-    pair("waddle", 10, [](cairo_t* cr, int f) { drawGourd(cr, movePose(f)); });  // 0, 1
-    pair("fling", 7, [](cairo_t* cr, int f) { drawGourd(cr, attackPose(f)); });  // 2, 3
-    pair("death", 6, drawDeath);                                                 // 4, 5
+    sheet.pair("waddle", 10, [](cairo_t* cr, int f) { drawGourd(cr, movePose(f)); });  // 0, 1
+    sheet.pair("fling", 7, [](cairo_t* cr, int f) { drawGourd(cr, attackPose(f)); });  // 2, 3
+    sheet.pair("death", 6, drawDeath);                                                 // 4, 5
     // 6: the acorn, drawn at its flight point with its middle near (5, 5), where the game tests its cell.
-    sheet.push_back({"acorn.thd", drawShot(-5, -5, 21, 21, true, [](cairo_t* cr) { drawAcorn(cr, {5, 4.5}, 5); })});
-    return sheet;
+    sheet.add({"acorn.thd", drawShot(-5, -5, 21, 21, true, [](cairo_t* cr) { drawAcorn(cr, {5, 4.5}, 5); })});
+    return sheet.take();
 }
 
 }  // namespace blixes

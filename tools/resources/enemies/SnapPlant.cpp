@@ -4,6 +4,7 @@
 
 #include "resources/enemies/EnemyArt.h"
 #include "resources/enemies/EnemyKinds.h"
+#include "resources/enemies/EnemySheet.h"
 
 namespace blixes {
 namespace {
@@ -135,10 +136,6 @@ void drawPlant(cairo_t* cr, const PlantPose& p) {
     cairo_restore(cr);
 }
 
-void inDesignSize(cairo_t* cr, EnemyBodySize size) {
-    cairo_scale(cr, size.widthPixels() / W, size.heightPixels() / H);
-}
-
 PlantPose idlePose(int f) {
     const double phase = loopPhase(f, 6);
     PlantPose p;
@@ -204,25 +201,15 @@ void drawSeed(cairo_t* cr) {
 
 std::vector<EnemyStrip> drawSnapPlant(EnemyBodySize size) {
     const FrameBox box{size.widthPixels(), size.heightPixels(), 14, 12, 20};
-    std::vector<EnemyStrip> sheet;
-    auto pair = [&](const char* name, int frames, const std::function<void(cairo_t*, int)>& draw) {
-        for (bool right : {false, true}) {
-            sheet.push_back({std::string(name) + (right ? "Right.thd" : "Left.thd"),
-                             drawStrip(box, right, frames, [&](cairo_t* cr, int f) {
-                                 inDesignSize(cr, size);
-                                 draw(cr, f);
-                             })});
-        }
-    };
+    EnemySheet sheet(box, size, W, H, PairOrder::LeftFirst);
     // Strip numbers: the even one of each pair faces left.
-    pair("idle", 6, [](cairo_t* cr, int f) { drawPlant(cr, idlePose(f)); });  // 0, 1
-    pair("spit", 2, [](cairo_t* cr, int f) { drawPlant(cr, firePose(f)); });  // 2, 3
-    pair("death", 10, drawDeath);                                             // 4, 5
+    sheet.pair("idle", 6, [](cairo_t* cr, int f) { drawPlant(cr, idlePose(f)); });  // 0, 1
+    sheet.pair("spit", 2, [](cairo_t* cr, int f) { drawPlant(cr, firePose(f)); });  // 2, 3
+    sheet.pair("death", 10, drawDeath);                                             // 4, 5
     // 6, 7: the seed, flying the way its plant faces.
     for (bool right : {false, true})
-        sheet.push_back(
-            {std::string("seed") + (right ? "Right.thd" : "Left.thd"), drawShot(0, 0, 20, 20, right, drawSeed)});
-    return sheet;
+        sheet.add({std::string("seed") + (right ? "Right.thd" : "Left.thd"), drawShot(0, 0, 20, 20, right, drawSeed)});
+    return sheet.take();
 }
 
 }  // namespace blixes

@@ -6,6 +6,7 @@
 
 #include "resources/enemies/EnemyArt.h"
 #include "resources/enemies/EnemyKinds.h"
+#include "resources/enemies/EnemySheet.h"
 
 namespace blixes {
 namespace {
@@ -158,10 +159,6 @@ void drawStomper(cairo_t* cr, const StomperPose& p) {
     cairo_restore(cr);
 }
 
-void inDesignSize(cairo_t* cr, EnemyBodySize size) {
-    cairo_scale(cr, size.widthPixels() / W, size.heightPixels() / H);
-}
-
 // How far ahead of the body's front edge the stamp reaches at each frame of the stomp, in cells.
 constexpr int ReachCells[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 6, 6, 7, 6, 3, 1};
 
@@ -299,25 +296,16 @@ void drawRise(cairo_t* cr, int f) {
 
 std::vector<EnemyStrip> drawStomper(EnemyBodySize size) {
     const FrameBox box{size.widthPixels(), size.heightPixels(), 78, 20, 12};
-    std::vector<EnemyStrip> sheet;
-    auto pair = [&](const char* name, int frames, const std::function<void(cairo_t*, int)>& draw) {
-        for (bool right : {true, false}) {
-            sheet.push_back({std::string(name) + (right ? "Right.thd" : "Left.thd"),
-                             drawStrip(box, right, frames, [&](cairo_t* cr, int f) {
-                                 inDesignSize(cr, size);
-                                 draw(cr, f);
-                             })});
-        }
-    };
+    EnemySheet sheet(box, size, W, H, PairOrder::RightFirst);
     // Strip numbers: this kind's pairs begin with the one facing right.
-    pair("stomp", 16, [](cairo_t* cr, int f) {  // 0, 1
+    sheet.pair("stomp", 16, [](cairo_t* cr, int f) {  // 0, 1
         drawStomper(cr, stompPose(f));
         drawShock(cr, f);
     });
-    pair("sink", 10, drawSink);                                                 // 2, 3
-    pair("hide", 2, [](cairo_t* cr, int f) { drawStomper(cr, hidePose(f)); });  // 4, 5
-    pair("rise", 10, drawRise);                                                 // 6, 7
-    return sheet;
+    sheet.pair("sink", 10, drawSink);                                                 // 2, 3
+    sheet.pair("hide", 2, [](cairo_t* cr, int f) { drawStomper(cr, hidePose(f)); });  // 4, 5
+    sheet.pair("rise", 10, drawRise);                                                 // 6, 7
+    return sheet.take();
 }
 
 }  // namespace blixes
