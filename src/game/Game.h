@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/Character.h"
 #include "game/DialogRequests.h"
 #include "game/DisplayRecords.h"
 #include "game/Fonts.h"
@@ -45,6 +46,7 @@ struct Game {
     Picture borderPicture;       // the corners of every dialog's border, from "frames"
     FramePainter dialogFrame;    // draws the dialogs' borders; never closed
     std::array<SpriteSheet, 3> characterSheets;
+    Party party;
     std::vector<SpriteSheet> enemyKinds;  // one per kind of res/enemies/Enemies.emy, loaded on first use
     Surface backBuffer;
     PasswordTable passwords{};

@@ -85,6 +85,8 @@ bool GameWindow::loadCharacters() {
         // A Character's pictures come from the folder of its index.
         if (auto refused = ensureSpriteSheet(sheet, CharacterPictureFolders[static_cast<std::size_t>(i)]))
             return reportRefusal(game_, *refused);
+        game_.party[i] = Character(i);
+        game_.party[i].sprites = &sheet;
     }
     return true;
 }
