@@ -38,7 +38,6 @@ public:
     bool arriving = false;
     int hurtLoops = 0;
     int pendingSound = -1;
-    int screenY = 0;
     bool facingRight = false;
     bool guarding = false;
     bool throwing = false;
@@ -50,7 +49,6 @@ public:
     bool hudDirty = false;
     int frame = 0;
     int cameraX = 0;
-    int cameraY = 0;
     int riseTicks = 0;
     int throwFrame = -1;
     int energy = 3;
