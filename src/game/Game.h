@@ -19,6 +19,10 @@
 #include "platform/Platform.h"
 #include "render/FramePainter.h"
 #include "render/SpriteSheet.h"
+#include "world/CameraView.h"
+#include "world/Stage.h"
+#include "world/stages/LoaderTables.h"
+#include <optional>
 
 namespace blixes {
 
@@ -49,10 +53,15 @@ struct Game {
     Party party;
     std::vector<SpriteSheet> enemyKinds;  // one per kind of res/enemies/Enemies.emy, loaded on first use
     Surface backBuffer;
+    std::optional<Stage> stage;  // the loaded Stage, if any
+    CameraView camera;           // the StagePicture pixel at the view's top-left corner
+    std::array<DigitRow, 3> digitSequences{};  // the keypads' codes; a Stage without codes keeps the last ones
     PasswordTable passwords{};
     int passwordIndex = 0;
     int stageNumber = 0;  // -1 once the main menu has been set up
     std::vector<std::string> videoPlayerArguments;
+    // A headless run's request to skip the splash and start this Stage once the program has started.
+    std::optional<int> startStage;
     // The dialogs the game can open, by template number.
     std::map<int, DialogFactory> dialogFactories;
 };

@@ -7,6 +7,7 @@
 #include "game/GameTick.h"
 #include "game/MenuLoader.h"
 #include "game/Refusal.h"
+#include "game/StageLoader.h"
 #include "render/ColourFade.h"
 #include "platform/Files.h"
 
@@ -74,6 +75,19 @@ void GameWindow::startUp() {
     game_.shell.introVideoRunning = false;
 
     p.setTimer(TimerId, TimerPeriodMs);
+    if (game_.startStage) startStageAtOnce(*game_.startStage);
+}
+
+void GameWindow::startStageAtOnce(int stage) {
+    // As its password would: the entry of the Stage becomes the one being played.
+    game_.shell.splashShowing = false;
+    game_.pictures.splash.reset();
+    for (std::size_t i = 0; i < game_.passwords.size(); ++i)
+        if (game_.passwords[i].stage == stage) {
+            game_.passwordIndex = static_cast<int>(i);
+            game_.menu.typedPassword = game_.passwords[i].name;
+        }
+    loadStage(game_, stage);
 }
 
 bool GameWindow::loadCharacters() {

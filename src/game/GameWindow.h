@@ -29,6 +29,7 @@ private:
     void paintSplash();
     bool loadCharacters();
     bool loadEnemyList();
+    void startStageAtOnce(int stage);
     std::int64_t keyDown(const Message& message);
     std::int64_t keyUp(const Message& message);
     void command(std::int64_t id);

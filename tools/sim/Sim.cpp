@@ -9,6 +9,7 @@
 
 #include "game/Game.h"
 #include "game/GameWindow.h"
+#include "game/StageDump.h"
 #include "game/StateDump.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "png/PngFile.h"
@@ -78,7 +79,6 @@ int runSim(const SimOptions& options) {
         fs::path res = fs::absolute(options.res, error);
         if (!fs::is_directory(res, error)) throw std::runtime_error("no res folder at " + options.res.string());
         if (res.filename() != "res") throw std::runtime_error("--res must name a folder called res: " + res.string());
-        if (options.stage) throw std::runtime_error("--stage needs the Stage loader, which this build does not have");
         if (options.shots && options.every <= 0) throw std::runtime_error("--shots needs --every K with K above 0");
 
         HeadlessOptions headless;
@@ -100,6 +100,7 @@ int runSim(const SimOptions& options) {
         fs::current_path(res.parent_path());
         HeadlessPlatform platform(std::move(headless));
         Game game(platform);
+        game.startStage = options.stage;
         int exitCode = runGame(game);
         fs::current_path(previous);
 
@@ -115,6 +116,7 @@ int runSim(const SimOptions& options) {
             const auto gameState = dumpGameState(game);
             const auto record = dumpRecord(platform);
             for (const auto& [key, value] : gameState.items()) j[key] = value;
+            dumpStageState(game, j);
             for (const auto& [key, value] : record.items()) j[key] = value;
             std::ofstream out(state, std::ios::binary | std::ios::trunc);
             out << j.dump(2) << '\n';

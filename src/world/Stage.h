@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "data/Picture.h"
+#include "platform/Surface.h"
+#include "render/Blitter.h"
+#include "render/FramePainter.h"
+#include "world/Block.h"
+#include "world/Item.h"
+#include "world/LadderObject.h"
+#include "world/Machine.h"
+#include "world/Marker.h"
+#include "world/Mover.h"
+#include "world/Prop.h"
+#include "world/TileGrid.h"
+
+namespace blixes {
+
+// Where the three Characters must stand together to finish the Stage, in cells (all bounds
+// included), with its picture; its painter's closed flag is the exit's closed flag.
+struct StageExit {
+    Picture picture;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    FramePainter painter;
+    bool closed() const { return painter.closed; }
+};
+
+// Everything a loaded Stage owns; an object's index in its list is its identity for the scripts.
+struct Stage {
+    int number = 0;
+    Surface picture;  // the StagePicture
+    ClipRect pictureRect;
+    TileGrid grid;
+    std::vector<Prop> props;
+    std::vector<Block> blocks;
+    std::vector<Mover> movers;
+    Picture markerPicture;
+    std::vector<Marker> markers;
+    StageExit exit;
+    std::vector<Machine> machines;
+    std::vector<LadderObject> ladders;
+    // Held Items are referred to from the Characters' slots, so each keeps its place in memory.
+    std::vector<std::unique_ptr<Item>> items;
+    int itemCountAtLoad = 0;
+    // Stage 13 only: the part of the StagePicture a restart puts back.
+    std::optional<Surface> stage13Region;
+};
+
+}  // namespace blixes
