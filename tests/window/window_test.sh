@@ -80,6 +80,10 @@ size=$(identify -format '%wx%h' "$work/shot.png")
 mean=$(convert "$work/shot.png" -format '%[fx:mean]' info:)
 echo "window ${width}x${height}, mean brightness ${mean}"
 awk -v m="$mean" 'BEGIN { exit !(m > 0.05) }' || { echo "the window is black: nothing was presented"; exit 1; }
+# The splash picture is on screen: a drawn picture, not a flat fill.
+colours=$(convert "$work/shot.png" -format '%k' info:)
+echo "the window shows $colours colours"
+[ "$colours" -gt 200 ] || { echo "the window does not show the splash picture"; exit 1; }
 
 # Closing the window (Alt+F4) runs the normal shut-down, which writes the Settings.
 rm -f "$work/res/keys.vnt"
