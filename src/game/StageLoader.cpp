@@ -6,6 +6,8 @@
 #include "data/StageFile.h"
 #include "data/StageFolder.h"
 #include "data/StageValidation.h"
+#include "enemies/RandomBetween.h"
+#include "enemies/StageEnemies.h"
 #include "game/Refusal.h"
 #include "world/stages/LoaderAdjustments.h"
 #include "world/stages/LoaderTables.h"
@@ -57,8 +59,8 @@ bool refuse(Game& game, const DataError& error) {
 }  // namespace
 
 void unloadStage(Game& game) {
+    if (game.stage) releaseEnemies(game.stage->enemies);
     game.stage.reset();
-    for (SpriteSheet& kind : game.enemyKinds) kind.release();
 }
 
 bool loadStage(Game& game, int n) {
@@ -141,6 +143,10 @@ bool loadStage(Game& game, int n) {
         ch.selectedSlot = 0;
     }
 
+    auto enemies = placeEnemies(f.enemies, n, game.enemyKinds, game.random);
+    if (!enemies) return refuse(game, enemies.error());
+    s.enemies = std::move(*enemies);
+
     s.machines.resize(f.machines.size());
     if (!buildFromHighestIndex(f.machines, pictures, [&](const ObjectRecord& r, int i) {
             Machine& m = s.machines[static_cast<std::size_t>(i)];
@@ -148,9 +154,7 @@ bool loadStage(Game& game, int n) {
             if (machineHasStrip(n, i)) m.buildStrip(s.picture);
         }))
         return false;
-    adjustMachines(s, [&game](double a, double b) {
-        return a + (b - a) * game.random.next() / static_cast<double>(GameRandom::Max);
-    });
+    adjustMachines(s, [&game](double a, double b) { return randomBetween(game.random, a, b); });
 
     s.ladders.resize(f.ladders.size());
     if (!buildFromHighestIndex(f.ladders, pictures, [&](const LadderRecord& r, int i) {

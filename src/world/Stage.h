@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/Picture.h"
+#include "enemies/Enemy.h"
 #include "platform/Surface.h"
 #include "render/Blitter.h"
 #include "render/FramePainter.h"
@@ -40,6 +41,7 @@ struct Stage {
     Picture markerPicture;
     std::vector<Marker> markers;
     StageExit exit;
+    std::vector<Enemy> enemies;
     std::vector<Machine> machines;
     std::vector<LadderObject> ladders;
     // Held Items are referred to from the Characters' slots, so each keeps its place in memory.
