@@ -9,6 +9,8 @@
 #include "data/Picture.h"
 #include "platform/Files.h"
 #include "thd/ThdSheet.h"
+#include "png/PngFile.h"
+#include "render/RenderStage.h"
 #include "sim/Sim.h"
 
 int main(int argc, char** argv) {
@@ -44,7 +46,28 @@ int main(int argc, char** argv) {
     inspect->add_option("FILE", inspectPath, "the file")->required();
     inspect->add_flag("--points", withPoints, "list every point of the pictures");
 
+    blixes::RenderStageOptions render;
+    std::string renderRes, renderOut;
+    auto* renderStage = app.add_subcommand("render-stage", "Draw a Stage with its objects into a PNG picture");
+    renderStage->add_option("--res", renderRes, "the res folder")->required();
+    renderStage->add_option("--stage", render.stage, "the Stage's number")->required()->check(CLI::Range(0, 99));
+    renderStage->add_option("OUT", renderOut, "the .png to write")->required();
+    renderStage->add_flag("--grid", render.grid, "colour every TileGrid cell by its code");
+    renderStage->add_flag("--indices", render.indices, "frame every object and write its list index");
+
     CLI11_PARSE(app, argc, argv);
+
+    if (*renderStage) {
+        try {
+            render.res = renderRes;
+            if (!blixes::writePng(renderOut, blixes::renderStage(render)))
+                throw std::runtime_error("cannot write " + renderOut);
+            return 0;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "render-stage: %s\n", e.what());
+            return 1;
+        }
+    }
 
     if (*thd) {
         try {

@@ -11,6 +11,7 @@
 #include "resources/enemies/Enemies.h"
 #include "resources/characters/Characters.h"
 #include "resources/interface/Interface.h"
+#include "resources/stages/StageBuilder.h"
 #include "resources/texts/Texts.h"
 
 namespace blixes {
@@ -60,6 +61,7 @@ void buildRes(const std::filesystem::path& source, const std::filesystem::path& 
     buildCharacters(res);
     buildInterface(res);
     buildTexts(source, res);
+    buildStages(source, res);
 }
 
 }  // namespace blixes

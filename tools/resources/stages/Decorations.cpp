@@ -1,0 +1,176 @@
+#include "resources/stages/Decorations.h"
+
+#include <cmath>
+
+#include "resources/interface/Scenery.h"
+#include "resources/stages/CellRegions.h"
+
+namespace blixes::art {
+namespace {
+
+constexpr Rgb Bark{0.52, 0.33, 0.20};
+constexpr Rgb Foliage{0.36, 0.64, 0.28};
+
+void leafyTree(cairo_t* cr, double x, double y, double s, int seed) {
+    cairo_move_to(cr, x - 7 * s, y + 8);
+    cairo_curve_to(cr, x - 5 * s, y - 30 * s, x - 6 * s, y - 52 * s, x - 4 * s, y - 70 * s);
+    cairo_line_to(cr, x + 4 * s, y - 70 * s);
+    cairo_curve_to(cr, x + 6 * s, y - 52 * s, x + 5 * s, y - 30 * s, x + 8 * s, y + 8);
+    cairo_close_path(cr);
+    fillInked(cr, Bark, 2);
+    const double puffs[][3] = {{-22, -78, 24}, {20, -80, 22}, {0, -100, 28}, {-10, -70, 20}, {14, -66, 18}};
+    for (const auto& p : puffs) {
+        ellipsePath(cr, x + p[0] * s, y + p[1] * s, p[2] * s, p[2] * s * 0.92);
+        fillInked(cr, shade(Foliage, (hash01(seed, static_cast<int>(p[0]), 61) - 0.5) * 0.15), 2);
+    }
+    for (int i = 0; i < 5; ++i) {
+        double ax = x + (hash01(seed, i, 62) - 0.5) * 50 * s, ay = y - (70 + hash01(seed, i, 63) * 36) * s;
+        ellipsePath(cr, ax, ay, 3.2 * s, 3.2 * s);
+        fillInked(cr, palette::Berry, 1.2);
+    }
+}
+
+void pine(cairo_t* cr, double x, double y, double s) {
+    roundedRectPath(cr, x - 4 * s, y - 26 * s, 8 * s, 26 * s + 6, 2);
+    fillInked(cr, Bark, 1.8);
+    for (int tier = 0; tier < 3; ++tier) {
+        double base = y - (20 + tier * 26) * s, half = (30 - tier * 7) * s, tip = base - 40 * s;
+        cairo_move_to(cr, x - half, base);
+        cairo_curve_to(cr, x - half * 0.5, base - 6 * s, x - half * 0.3, tip + 14 * s, x, tip);
+        cairo_curve_to(cr, x + half * 0.3, tip + 14 * s, x + half * 0.5, base - 6 * s, x + half, base);
+        cairo_close_path(cr);
+        fillInked(cr, shade(Rgb{0.22, 0.50, 0.34}, tier * 0.06), 2);
+    }
+}
+
+void bush(cairo_t* cr, double x, double y, double s, int seed) {
+    const double puffs[][3] = {{-14, -10, 11}, {13, -10, 10}, {0, -17, 13}};
+    for (const auto& p : puffs) {
+        ellipsePath(cr, x + p[0] * s, y + p[1] * s + 2, p[2] * s, p[2] * s * 0.85);
+        fillInked(cr, shade(Foliage, 0.05), 1.8);
+    }
+    for (int i = 0; i < 4; ++i) {
+        ellipsePath(cr, x + (hash01(seed, i, 64) - 0.5) * 30 * s, y - (6 + hash01(seed, i, 65) * 14) * s, 2.4 * s,
+                    2.4 * s);
+        fillInked(cr, palette::Tangerine, 1.0);
+    }
+}
+
+void flowers(cairo_t* cr, double x, double y, double s, int seed) {
+    const Rgb petals[] = {palette::Rose, palette::Sun, Rgb{0.70, 0.62, 0.92}};
+    for (int i = 0; i < 4; ++i) {
+        double fx = x + (i - 1.5) * 7 * s + (hash01(seed, i, 66) - 0.5) * 3;
+        double fy = y - (7 + hash01(seed, i, 67) * 8) * s;
+        cairo_move_to(cr, fx, y + 1);
+        cairo_line_to(cr, fx, fy);
+        setColour(cr, shade(palette::Leaf, -0.3));
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+        Rgb p = petals[(seed + i) % 3];
+        for (int k = 0; k < 5; ++k) {
+            double a = k * 2 * M_PI / 5;
+            ellipsePath(cr, fx + std::cos(a) * 2.6 * s, fy + std::sin(a) * 2.6 * s, 2 * s, 2 * s);
+            fillInked(cr, p, 0.8);
+        }
+        ellipsePath(cr, fx, fy, 1.5 * s, 1.5 * s);
+        setColour(cr, palette::Sun);
+        cairo_fill(cr);
+    }
+}
+
+void mushrooms(cairo_t* cr, double x, double y, double s) {
+    const double caps[][3] = {{-8, 12, 9}, {5, 17, 11}, {14, 9, 7}};
+    for (const auto& m : caps) {
+        double mx = x + m[0] * s, h = m[1] * s, r = m[2] * s;
+        roundedRectPath(cr, mx - r * 0.3, y - h, r * 0.6, h + 1, 2);
+        fillInked(cr, palette::Cream, 1.3);
+        cairo_move_to(cr, mx - r, y - h + 2);
+        cairo_curve_to(cr, mx - r, y - h - r * 1.1, mx + r, y - h - r * 1.1, mx + r, y - h + 2);
+        cairo_close_path(cr);
+        fillInked(cr, palette::Tangerine, 1.5);
+        ellipsePath(cr, mx - r * 0.35, y - h - r * 0.35, r * 0.18, r * 0.14);
+        setColour(cr, palette::Cream);
+        cairo_fill(cr);
+    }
+}
+
+void crystals(cairo_t* cr, double x, double y, double s) {
+    const double shards[][3] = {{-9, 22, -0.25}, {0, 32, 0.0}, {9, 20, 0.3}};
+    for (const auto& c : shards) {
+        cairo_save(cr);
+        cairo_translate(cr, x + c[0] * s, y + 1);
+        cairo_rotate(cr, c[2]);
+        double h = c[1] * s, w = 5 * s;
+        cairo_move_to(cr, -w, 0);
+        cairo_line_to(cr, -w, -h * 0.75);
+        cairo_line_to(cr, 0, -h);
+        cairo_line_to(cr, w, -h * 0.75);
+        cairo_line_to(cr, w, 0);
+        cairo_close_path(cr);
+        fillInked(cr, Rgb{0.55, 0.85, 0.90}, 1.5);
+        cairo_move_to(cr, 0, -h + 3);
+        cairo_line_to(cr, 0, -2);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+}
+
+void signpost(cairo_t* cr, double x, double y, const std::string& arrow) {
+    roundedRectPath(cr, x - 2.5, y - 40, 5, 42, 2);
+    fillInked(cr, Bark, 1.6);
+    const Rgb board{0.86, 0.68, 0.42};
+    if (arrow == "down") {
+        roundedRectPath(cr, x - 17, y - 46, 34, 20, 4);
+        fillInked(cr, board, 1.8);
+        cairo_move_to(cr, x - 5, y - 42);
+        cairo_line_to(cr, x + 5, y - 42);
+        cairo_line_to(cr, x + 5, y - 37);
+        cairo_line_to(cr, x + 9, y - 37);
+        cairo_line_to(cr, x, y - 29);
+        cairo_line_to(cr, x - 9, y - 37);
+        cairo_line_to(cr, x - 5, y - 37);
+        cairo_close_path(cr);
+    } else {
+        double d = arrow == "left" ? -1 : 1;
+        cairo_move_to(cr, x - 16 * d, y - 46);
+        cairo_line_to(cr, x + 10 * d, y - 46);
+        cairo_line_to(cr, x + 19 * d, y - 36);
+        cairo_line_to(cr, x + 10 * d, y - 26);
+        cairo_line_to(cr, x - 16 * d, y - 26);
+        cairo_close_path(cr);
+        fillInked(cr, board, 1.8);
+        cairo_move_to(cr, x - 10 * d, y - 38);
+        cairo_line_to(cr, x + 2 * d, y - 38);
+        cairo_line_to(cr, x + 2 * d, y - 42);
+        cairo_line_to(cr, x + 10 * d, y - 36);
+        cairo_line_to(cr, x + 2 * d, y - 30);
+        cairo_line_to(cr, x + 2 * d, y - 34);
+        cairo_line_to(cr, x - 10 * d, y - 34);
+        cairo_close_path(cr);
+    }
+    fillFlatInked(cr, palette::Berry, 1.0);
+}
+
+}  // namespace
+
+bool decorationStandsBehind(std::string_view style) {
+    return style == "tree" || style == "pine";
+}
+
+void paintDecoration(cairo_t* cr, const Decoration& d) {
+    const double x = d.column * 10 + 5, y = d.row * 10;
+    const double s = d.options.contains("scale") ? d.options.at("scale").get<double>() : 1.0;
+    const int seed = d.column * 131 + d.row;
+    if (d.style == "tree") leafyTree(cr, x, y, s, seed);
+    if (d.style == "pine") pine(cr, x, y, s);
+    if (d.style == "bush") bush(cr, x, y, s, seed);
+    if (d.style == "flowers") flowers(cr, x, y, s, seed);
+    if (d.style == "mushrooms") mushrooms(cr, x, y, s);
+    if (d.style == "crystals") crystals(cr, x, y, s);
+    if (d.style == "signpost")
+        signpost(cr, x, y, d.options.contains("arrow") ? d.options.at("arrow").get<std::string>() : "right");
+}
+
+}  // namespace blixes::art
