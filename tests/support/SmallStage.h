@@ -5,6 +5,7 @@
 
 #include "data/BackgroundFile.h"
 #include "data/StageFile.h"
+#include "data/StageFolder.h"
 #include "resources/ResWriter.h"
 
 namespace blixes::test {
@@ -26,17 +27,19 @@ inline StageFile smallStage() {
     return f;
 }
 
-// Writes the Stage's two files and a small picture for every name it uses into res/Stage01/.
-inline void writeSmallStage(const std::filesystem::path& res, const StageFile& f, int width = 1000, int height = 600) {
+// Writes the Stage's two files and a small picture for every name it uses into res/StageNN/.
+inline void writeSmallStage(const std::filesystem::path& res, const StageFile& f, int width = 1000, int height = 600,
+                            int stage = 1) {
     ResWriter out(res);
+    const std::string folder = stageFolder(stage).substr(4);  // without "res/"
     BackgroundFile bg{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0x336699)};
-    out.write("Stage01/Stage01.bgd", writeBackgroundFile(bg));
-    out.write("Stage01/Stage01.vnt", writeStageFile(f));
+    out.write(folder + backgroundFileName(stage), writeBackgroundFile(bg));
+    out.write(folder + stageFileName(stage), writeStageFile(f));
     Picture dot;
     for (int frame = 0; frame < 2; ++frame)
         dot.frames.push_back(PictureFrame{{{0, 0, static_cast<std::uint32_t>(0x10 + frame)}}});
     for (const char* name : {"p.thd", "n.thd", "b.thd", "m.thd", "exit.thd", "mc.thd", "l.thd", "i.thd"})
-        out.writePicture(std::string("Stage01/") + name, dot);
+        out.writePicture(folder + name, dot);
 }
 
 }  // namespace blixes::test

@@ -25,8 +25,8 @@ struct StageFixture {
     fs::path previous = fs::current_path();
     bool destroyed = false;
 
-    explicit StageFixture(const StageFile& f, int width = 1000, int height = 600) {
-        test::writeSmallStage(folder.path("res"), f, width, height);
+    explicit StageFixture(const StageFile& f, int width = 1000, int height = 600, int stage = 1) {
+        test::writeSmallStage(folder.path("res"), f, width, height, stage);
         fs::current_path(folder.path());
         platform.createMainWindow("t", 800, 600, [this](const Message& m) -> std::int64_t {
             if (m.type == MessageType::Destroy) destroyed = true;
@@ -76,6 +76,34 @@ TEST(StageLoader, BuildsEveryListWithItsTablesAndPlacesTheParty) {
     EXPECT_EQ(fx.game.party.currentCharacter, 0);
     EXPECT_EQ(fx.game.camera.x, fx.game.party[0].cameraX);
     EXPECT_TRUE(fx.game.tick.keyHintBarVisible);
+}
+
+// Stage 13 makes Movers 21 to 67 from record 20: the rocks, sharing one copy of its picture.
+TEST(StageLoader, StageThirteenHasSixtyEightMovers) {
+    StageFile f = smallStage();
+    f.movers.clear();
+    for (int i = 0; i < 21; ++i) f.movers.push_back({"m.thd", 2 + i * 4, 20, 2, 1, 0, 0, 0});
+    StageFixture fx(f, 1200, 800, 13);
+    ASSERT_TRUE(loadStage(fx.game, 13)) << (fx.platform.record().messageBoxes.empty()
+                                                ? ""
+                                                : fx.platform.record().messageBoxes[0].text);
+    const Stage& s = *fx.game.stage;
+    ASSERT_EQ(s.movers.size(), 68u);
+    for (std::size_t i = 21; i < 68; ++i) {
+        EXPECT_EQ(s.movers[i].index, 20) << i;
+        EXPECT_EQ(s.movers[i].x, s.movers[20].x) << i;
+        EXPECT_EQ(s.movers[i].picture, s.movers[21].picture) << i;  // one shared copy
+        EXPECT_FALSE(s.movers[i].strip.has_value()) << i;
+    }
+    EXPECT_NE(s.movers[21].picture, s.movers[20].picture);
+    // Stage 13: Movers 2 to 19 are strips; 0 and 1 rest and stand in the grid.
+    EXPECT_FALSE(s.movers[0].strip.has_value());
+    EXPECT_TRUE(s.movers[2].strip.has_value());
+    EXPECT_TRUE(s.movers[19].strip.has_value());
+    EXPECT_FALSE(s.movers[20].strip.has_value());
+    EXPECT_EQ(s.movers[0].state, MoverState::Resting);
+    ASSERT_TRUE(s.stage13Region.has_value());
+    EXPECT_EQ(s.stage13Region->width(), 330);
 }
 
 TEST(StageLoader, ExitsOfTheScriptedStagesStartClosed) {
