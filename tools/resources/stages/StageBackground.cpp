@@ -193,13 +193,17 @@ void water(cairo_t* cr, const StageMap& map) {
     }
 }
 
-// How many Solid cells lie straight above a cell, up to MaxDepth: the deeper, the darker the stone.
+// How far a cell lies inside the stone, counted in Solid cells up to the open air above it or beside it, up to
+// MaxDepth: the deeper, the darker the stone, so that faces stay light and the heart of the rock recedes.
 constexpr int MaxDepth = 16;
 int depthOf(const StageMap& map, int column, int row) {
-    int depth = 0;
-    while (depth < MaxDepth && map.at(column, row - depth - 1) == CellCode::Solid)
-        ++depth;
-    return depth;
+    auto run = [&](int dc, int dr) {
+        int n = 0;
+        while (n < MaxDepth && map.at(column + dc * (n + 1), row + dr * (n + 1)) == CellCode::Solid)
+            ++n;
+        return n;
+    };
+    return std::min({run(0, -1), run(-1, 0) * 2, run(1, 0) * 2});
 }
 
 void rock(cairo_t* cr, const StageMap& map, const CellMask& underground) {
