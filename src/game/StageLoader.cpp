@@ -9,18 +9,12 @@
 #include "enemies/RandomBetween.h"
 #include "enemies/StageEnemies.h"
 #include "game/Refusal.h"
+#include "render/Images.h"
 #include "world/stages/LoaderAdjustments.h"
 #include "world/stages/LoaderTables.h"
 
 namespace blixes {
 namespace {
-
-Surface pictureOf(const BackgroundFile& bg) {
-    Surface s(bg.width, bg.height);
-    for (int y = 0; y < bg.height; ++y)
-        std::copy_n(bg.pixels.begin() + static_cast<std::ptrdiff_t>(y) * bg.width, bg.width, s.row(y));
-    return s;
-}
 
 // Reads the pictures the stage file names, from the Stage's folder.
 class PictureLoader {
@@ -77,7 +71,7 @@ bool loadStage(Game& game, int n) {
 
     Stage s;
     s.number = n;
-    s.picture = pictureOf(*background);
+    s.picture = surfaceOf(*background);
     s.pictureRect = ClipRect{0, 0, s.picture.width(), s.picture.height()};
     if (n == 13) {
         Surface region(330, 250);

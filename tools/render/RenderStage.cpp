@@ -2,7 +2,6 @@
 
 #include <cairo.h>
 
-#include <cstring>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -10,6 +9,8 @@
 #include <vector>
 
 #include "data/BackgroundFile.h"
+#include "png/CairoImage.h"
+#include "render/Images.h"
 #include "data/EnemyList.h"
 #include "data/EntityDefinition.h"
 #include "data/Picture.h"
@@ -129,28 +130,10 @@ Tint tintOf(CellCode code) {
 class Overlay {
 public:
     explicit Overlay(Surface& target)
-        : target_(target),
-          image_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, target.width(), target.height())),
-          cr_(cairo_create(image_)) {
-        cairo_surface_flush(image_);
-        unsigned char* data = cairo_image_surface_get_data(image_);
-        const int stride = cairo_image_surface_get_stride(image_);
-        for (int y = 0; y < target.height(); ++y) {
-            std::memcpy(data + static_cast<std::ptrdiff_t>(y) * stride, target.row(y),
-                        static_cast<std::size_t>(target.width()) * sizeof(Pixel));
-        }
-        cairo_surface_mark_dirty(image_);
-    }
+        : target_(target), image_(cairoImageOf(target)), cr_(cairo_create(image_)) {}
     ~Overlay() {
         cairo_destroy(cr_);
-        cairo_surface_flush(image_);
-        const unsigned char* data = cairo_image_surface_get_data(image_);
-        const int stride = cairo_image_surface_get_stride(image_);
-        for (int y = 0; y < target_.height(); ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-            for (int x = 0; x < target_.width(); ++x)
-                target_.row(y)[x] = row[x] & 0xffffff;
-        }
+        copyCairoImage(image_, target_);
         cairo_surface_destroy(image_);
     }
     Overlay(const Overlay&) = delete;
@@ -258,11 +241,7 @@ Surface renderStage(const RenderStageOptions& options) {
     auto background = readBackgroundFile(files.folder() / backgroundFileName(options.stage));
     if (!background) throw std::runtime_error(background.error().detail);
 
-    Surface picture(background->width, background->height);
-    for (int y = 0; y < picture.height(); ++y) {
-        std::memcpy(picture.row(y), background->pixels.data() + static_cast<std::size_t>(y) * background->width,
-                    static_cast<std::size_t>(background->width) * sizeof(Pixel));
-    }
+    Surface picture = surfaceOf(*background);
 
     const StageFile& s = *stage;
     drawPictureFrame(picture, files.picture(s.exit.name), 0, s.exit.left * 10, s.exit.top * 10);
