@@ -154,7 +154,7 @@ void GameWindow::paintSplash() {
                [&p] { p.presentFadeStep(); });
 }
 
-std::int64_t GameWindow::keyDown(const Message& message) {
+std::int64_t GameWindow::keyDown(const Message&) {
     ShellFlags& s = game_.shell;
     if (s.introVideoRunning || s.creditsTick >= 0) return 0;
     if (s.splashShowing) {
@@ -163,7 +163,6 @@ std::int64_t GameWindow::keyDown(const Message& message) {
         return 0;
     }
     if (game_.stageNumber == -1) return 1;
-    (void)message;
     return 0;
 }
 
