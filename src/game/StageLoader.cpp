@@ -165,7 +165,8 @@ bool loadStage(Game& game, int n) {
         }))
         return false;
     adjustItems(s);
-    s.itemCountAtLoad = static_cast<int>(s.items.size());
+    s.itemCount = static_cast<int>(s.items.size());
+    s.itemCountAtLoad = s.itemCount;
 
     const StageDigits digits = digitSequencesOf(n);
     for (std::size_t row = 0; row < 3; ++row)

@@ -45,8 +45,14 @@ struct Stage {
     std::vector<Machine> machines;
     std::vector<LadderObject> ladders;
     // Held Items are referred to from the Characters' slots, so each keeps its place in memory.
+    // The first itemCount entries are the active list, the Items lying in the Stage; an Item taken off it is
+    // put back just past the end of the list, so every Item keeps its entry.
     std::vector<std::unique_ptr<Item>> items;
+    int itemCount = 0;
     int itemCountAtLoad = 0;
+    // Stage 3: the StagePicture under the collection point (Prop 5), copied before the Prop is painted into it;
+    // the collection script puts it back once every item has been brought.
+    std::optional<Surface> collectionPicture;
     // Stage 13 only: the part of the StagePicture a restart puts back.
     std::optional<Surface> stage13Region;
 };
