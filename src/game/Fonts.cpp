@@ -4,8 +4,9 @@ namespace blixes {
 
 Fonts Fonts::create() {
     constexpr int Light = 300;
+    constexpr int Bold = 700;
     return Fonts{Font::open({"FrankRuehl", 29, Light}), Font::open({"FrankRuehl", 49, Light}),
-                 Font::open({"FrankRuehl", 20, Light})};
+                 Font::open({"FrankRuehl", 20, Light}), Font::open({"Sans", 16, Bold})};
 }
 
 }  // namespace blixes

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "characters/Character.h"
+#include "characters/KeyboardState.h"
+#include "characters/Movement.h"
 #include "game/DialogRequests.h"
 #include "game/DisplayRecords.h"
 #include "game/Fonts.h"
@@ -18,8 +20,11 @@
 #include "game/TickState.h"
 #include "platform/Platform.h"
 #include "render/FramePainter.h"
+#include "render/InterfaceBar.h"
+#include "render/KeyHintBar.h"
 #include "render/SpriteSheet.h"
 #include "world/CameraView.h"
+#include "world/LayeredDisplay.h"
 #include "world/Stage.h"
 #include "world/stages/LoaderTables.h"
 #include <optional>
@@ -52,7 +57,16 @@ struct Game {
     std::array<SpriteSheet, 3> characterSheets;
     Party party;
     std::vector<SpriteSheet> enemyKinds;  // one per kind of res/enemies/Enemies.emy, loaded on first use
-    Surface backBuffer;
+    Surface backBuffer;          // a frame is composed in its top-left 800 x 500
+    InterfaceBar interfaceBar;
+    Surface brickBackdrop;       // behind the text screens
+    std::array<KeyHint, 4> keyHints{};
+    bool hudRedrawRequested = false;  // the InterfaceBar is redrawn whole at the next frame
+    bool switchInProgress = false;    // control is passing to another Character
+    KeyboardState keyboard;
+    MovementCounters movement;
+    LayeredDisplay layeredDisplay;
+    bool exitUnlocked = false;  // Stage 20: the keypad has opened the way to the exit
     std::optional<Stage> stage;  // the loaded Stage, if any
     CameraView camera;           // the StagePicture pixel at the view's top-left corner
     std::array<DigitRow, 3> digitSequences{};  // the keypads' codes; a Stage without codes keeps the last ones

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/PlayStep.h"
 #include "platform/VirtualKeys.h"
 #include "render/ColourFade.h"
 
@@ -47,6 +48,7 @@ bool tickHead(Game& game) {
         return false;
     }
     if (game.stageNumber == -1) return false;
+    if (game.stage) appearanceStep(game);
     if (game.shell.gamePaused) return false;
     return true;
 }
@@ -82,13 +84,28 @@ void keyHintTimer(Game& game) {
     }
 }
 
-void playStep(Game& game) { keyHintTimer(game); }
+void playStep(Game& game) {
+    keyHintTimer(game);
+    worldStep(game);
+}
 
 }  // namespace
 
-bool exitTestPasses(const Game&) {
-    // No Stage is loaded, so there is no StageExit to stand in.
-    return false;
+bool exitTestPasses(const Game& game) {
+    if (!game.stage) return false;
+    const StageExit& exit = game.stage->exit;
+    if (exit.closed()) return false;
+    if (game.stageNumber == 20 && !game.exitUnlocked) return false;
+    const auto inside = [&exit](int x, int y) {
+        return exit.left <= x && x <= exit.right && exit.top <= y && y <= exit.bottom;
+    };
+    for (const Character& c : game.party.characters) {
+        const CellBounds b = c.bounds();
+        if (!inside(b.left, b.top) || !inside(b.right, b.top) || !inside(b.left, b.bottom) ||
+            !inside(b.right, b.bottom))
+            return false;
+    }
+    return true;
 }
 
 void openDialog(Game& game, DialogKind kind) {

@@ -4,10 +4,12 @@
 #include "data/EnemyList.h"
 #include "data/EntitiesFile.h"
 #include "data/EntityDefinition.h"
+#include "game/GameFrame.h"
 #include "game/GameTick.h"
 #include "game/MenuLoader.h"
 #include "game/Refusal.h"
 #include "game/StageLoader.h"
+#include "render/BrickBackdrop.h"
 #include "render/ColourFade.h"
 #include "platform/Files.h"
 
@@ -54,7 +56,7 @@ void GameWindow::startUp() {
     game_.display.build(p, game_.settings);
 
     if (!loadMainMenu(game_)) return;
-    game_.backBuffer = Surface(800, 600);
+    createSurfaces();
     if (!loadCharacters()) return;
 
     game_.passwords = makePasswordTable(game_.edition);
@@ -78,6 +80,13 @@ void GameWindow::startUp() {
     if (game_.startStage) startStageAtOnce(*game_.startStage);
 }
 
+void GameWindow::createSurfaces() {
+    // The BackBuffer reaches 200 pixels past the screen each way, so that drawing near the view's edges stays in it.
+    game_.backBuffer = Surface(800 + 200, 600 + 200);
+    game_.brickBackdrop = paintBrickBackdrop(game_.pictures.bgBricks);
+    game_.keyHints = keyHints(game_.hebrew);
+}
+
 void GameWindow::startStageAtOnce(int stage) {
     // As its password would: the entry of the Stage becomes the one being played.
     game_.shell.splashShowing = false;
@@ -87,7 +96,7 @@ void GameWindow::startStageAtOnce(int stage) {
             game_.passwordIndex = static_cast<int>(i);
             game_.menu.typedPassword = game_.passwords[i].name;
         }
-    loadStage(game_, stage);
+    if (loadStage(game_, stage)) game_.platform.invalidate();
 }
 
 bool GameWindow::loadCharacters() {
@@ -144,6 +153,8 @@ void GameWindow::paint() {
         paintSplash();
         return;
     }
+    if (game_.stageNumber == -1) return;
+    repaintInFull(game_);
 }
 
 void GameWindow::paintSplash() {

@@ -27,6 +27,7 @@ private:
     void focusLost();
     void paint();
     void paintSplash();
+    void createSurfaces();
     bool loadCharacters();
     bool loadEnemyList();
     void startStageAtOnce(int stage);

@@ -189,6 +189,13 @@ bool loadStage(Game& game, int n) {
     }
     game.tick.stageStartTicks = 0;
     game.tick.keyHintBarVisible = true;
+    game.hudRedrawRequested = true;
+    game.switchInProgress = false;
+    game.movement = MovementCounters{};
+    game.keyboard.inventoryMode = false;
+    game.keyboard.movingItem = false;
+    game.exitUnlocked = false;
+    game.tick.carryPhase = false;
     return true;
 }
 

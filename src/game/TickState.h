@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace blixes {
 
 // What the GameTick keeps between ticks.
@@ -12,7 +14,10 @@ struct TickState {
     int keyHintTimer = 0;        // counts to 150, then -1 for the rest of the run
     bool stageComplete = false;
     bool gameFinished = false;
-    bool carryPhase = false;
+    bool carryPhase = false;     // flips each time a carrying Mover advances; on true its riders rise a row
+    // How far each Character is carried left per advance of a carrying Mover, and the part of a column not yet taken.
+    std::array<double, 3> carryRate{};
+    std::array<double, 3> carryRemainder{};
 
     static constexpr int SplashLength = 70;
     static constexpr int SplashKeyTicks = 68;  // a key ends the splash two ticks later

@@ -6,6 +6,7 @@
 
 #include "data/Picture.h"
 #include "enemies/Enemy.h"
+#include "enemies/Projectile.h"
 #include "platform/Surface.h"
 #include "render/Blitter.h"
 #include "render/FramePainter.h"
@@ -44,6 +45,9 @@ struct Stage {
     std::vector<Enemy> enemies;
     std::vector<Machine> machines;
     std::vector<LadderObject> ladders;
+    // The shots the Machines have launched, at most MachineShotCapacity at once.
+    std::vector<Projectile> machineShots;
+    static constexpr int MachineShotCapacity = 4;
     // Held Items are referred to from the Characters' slots, so each keeps its place in memory.
     // The first itemCount entries are the active list, the Items lying in the Stage; an Item taken off it is
     // put back just past the end of the list, so every Item keeps its entry.

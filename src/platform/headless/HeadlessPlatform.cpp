@@ -61,6 +61,11 @@ void HeadlessPlatform::showMainWindow(ShowState state) {
     }
 }
 
+void HeadlessPlatform::sleep(int milliseconds) {
+    clock_ += milliseconds;
+    if (options_.afterSleep) options_.afterSleep(clock_);
+}
+
 void HeadlessPlatform::setKeyState(int virtualKey, bool down) {
     if (virtualKey >= 0 && virtualKey < 256) keys_[static_cast<std::size_t>(virtualKey)] = down;
 }

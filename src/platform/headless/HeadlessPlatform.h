@@ -68,6 +68,8 @@ struct HeadlessOptions {
     int fadeStepMs = 30;           // how long a fade step holds the window
     // Called after every GameTick has been handled, with the tick's number.
     std::function<void(std::int64_t tick, const Surface& window)> afterTick;
+    // Called after every wait the game makes inside a message (a camera slide, a fade), with the virtual clock.
+    std::function<void(std::int64_t clock)> afterSleep;
 };
 
 // The platform of a headless run: a virtual clock that jumps to the next timer deadline,
@@ -88,7 +90,7 @@ public:
 
     void showMainWindow(ShowState state) override;
     void showCursor(bool visible) override;
-    void sleep(int milliseconds) override { clock_ += milliseconds; }
+    void sleep(int milliseconds) override;
     bool keyDown(int virtualKey) override;
     Surface& windowSurface() override { return window_; }
     void present() override { ++record_.presents; }

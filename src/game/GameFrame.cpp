@@ -1,0 +1,47 @@
+#include "game/GameFrame.h"
+
+#include "render/StaticObjects.h"
+
+namespace blixes {
+
+InterfaceBarPictures interfaceBarPictures(const Game& game) {
+    return InterfaceBarPictures{game.pictures.facesBar1, game.pictures.facesBar2, game.pictures.life};
+}
+
+FrameScene frameSceneOf(Game& game) {
+    return FrameScene{*game.stage,
+                      game.party,
+                      game.camera,
+                      game.backBuffer,
+                      game.interfaceBar,
+                      interfaceBarPictures(game),
+                      game.keyboard,
+                      game.layeredDisplay,
+                      game.tick.keyHintBarVisible,
+                      &game.keyHints,
+                      game.fonts.surfaceDefault.get(),
+                      game.tick.shownNote,
+                      game.hudRedrawRequested,
+                      {}};
+}
+
+void drawGameFrame(Game& game) {
+    if (!game.stage || game.stageNumber == 99) return;
+    FrameScene scene = frameSceneOf(game);
+    drawFrame(scene, game.platform.windowSurface());
+    game.platform.present();
+}
+
+void repaintInFull(Game& game) {
+    if (!game.stage || game.stageNumber == 99) return;
+    paintStaticObjects(*game.stage);
+    game.interfaceBar.drawWhole(interfaceBarPictures(game), game.party, game.platform.windowSurface());
+    game.hudRedrawRequested = true;
+    drawGameFrame(game);
+}
+
+void drawEnergyToWindow(Game& game, int i) {
+    game.interfaceBar.drawEnergy(interfaceBarPictures(game), game.party[i], &game.platform.windowSurface());
+}
+
+}  // namespace blixes

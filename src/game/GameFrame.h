@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/Game.h"
+#include "render/StageFrame.h"
+
+namespace blixes {
+
+// The pictures the InterfaceBar is drawn from.
+InterfaceBarPictures interfaceBarPictures(const Game& game);
+
+// What the frame of the loaded Stage is drawn from now. The Stage must be loaded.
+FrameScene frameSceneOf(Game& game);
+
+// Draws a frame of play into the window and shows it; nothing without a Stage, nor in the ending.
+void drawGameFrame(Game& game);
+
+// The whole picture again, as when the window must be painted: the immovable objects into the StagePicture, the
+// whole InterfaceBar, then a frame with the bar's portraits and slots.
+void repaintInFull(Game& game);
+
+// The InterfaceBar's hearts of Character i, straight to the window.
+void drawEnergyToWindow(Game& game, int i);
+
+}  // namespace blixes

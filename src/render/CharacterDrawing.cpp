@@ -1,0 +1,44 @@
+#include "render/CharacterDrawing.h"
+
+#include "characters/AnimationRow.h"
+
+namespace blixes {
+namespace {
+
+void drawRow(Surface& target, const Character& c, const WorldAnimation& a, CameraView camera,
+             const std::optional<ClipRect>& clip) {
+    const int x = c.screenX + c.cameraX - camera.x;
+    const int y = c.screenY + c.cameraY - camera.y;
+    if (cornersInRect(x, y, c.cellW * 10 + 20, c.cellH * 10 + 20, clip) == 0) return;
+    c.sprites->strips[static_cast<std::size_t>(a.row)].draw(target, a.frame, x, y);
+}
+
+}  // namespace
+
+std::array<int, 3> characterDrawOrder(int currentCharacter) {
+    switch (currentCharacter) {
+        case 1:
+            return {2, 0, 1};
+        case 2:
+            return {1, 0, 2};
+        default:
+            return {1, 2, 0};
+    }
+}
+
+void drawCharacter(Surface& target, Character& c, CameraView camera, const std::optional<ClipRect>& clip) {
+    const WorldAnimation a = worldAnimation(c);
+    if (a.drawn) drawRow(target, c, a, camera, clip);
+}
+
+void drawCharacterStill(Surface& target, const Character& c, CameraView camera) {
+    if (!c.visible || c.steering || c.inMachine || c.sprites == nullptr) return;
+    Character still = c;
+    WorldAnimation a = chooseRow(still);
+    if (!a.drawn || a.row >= c.sprites->animationCount()) return;
+    a.frame = a.frame < 0 ? 0 : a.frame;
+    if (a.frame >= c.sprites->strips[static_cast<std::size_t>(a.row)].frameCount()) return;
+    drawRow(target, still, a, camera, std::nullopt);
+}
+
+}  // namespace blixes

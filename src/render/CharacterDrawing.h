@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+
+#include "characters/Character.h"
+#include "render/Blitter.h"
+#include "world/CameraView.h"
+
+namespace blixes {
+
+// The order the Characters are drawn in: the two others first, then the current one, so that it is on top.
+std::array<int, 3> characterDrawOrder(int currentCharacter);
+
+// Draws a Character in the world at its position through the camera, after the drawing gate, with the row and
+// frame its state chooses; nothing when its box does not touch the clip rectangle.
+void drawCharacter(Surface& target, Character& c, CameraView camera, const std::optional<ClipRect>& clip);
+
+// The same without advancing anything: the row and frame the Character shows now, for a still picture.
+void drawCharacterStill(Surface& target, const Character& c, CameraView camera);
+
+}  // namespace blixes
