@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/Abilities.h"
 #include "characters/Character.h"
 #include "characters/KeyboardState.h"
 #include "characters/Movement.h"
@@ -24,6 +25,8 @@
 #include "render/KeyHintBar.h"
 #include "render/SpriteSheet.h"
 #include "world/CameraView.h"
+#include "scripts/ScriptState.h"
+#include "world/KeypadState.h"
 #include "world/LayeredDisplay.h"
 #include "world/Stage.h"
 #include "world/stages/LoaderTables.h"
@@ -65,6 +68,9 @@ struct Game {
     bool switchInProgress = false;    // control is passing to another Character
     KeyboardState keyboard;
     MovementCounters movement;
+    AbilityState abilities;
+    ScriptState scripts;
+    KeypadState keypad;
     LayeredDisplay layeredDisplay;
     bool exitUnlocked = false;  // Stage 20: the keypad has opened the way to the exit
     std::optional<Stage> stage;  // the loaded Stage, if any

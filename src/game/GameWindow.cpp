@@ -6,6 +6,7 @@
 #include "data/EntityDefinition.h"
 #include "game/GameFrame.h"
 #include "game/GameTick.h"
+#include "game/KeyboardControl.h"
 #include "game/MenuLoader.h"
 #include "game/Refusal.h"
 #include "game/StageLoader.h"
@@ -184,6 +185,7 @@ std::int64_t GameWindow::keyUp(const Message&) {
         game_.menu.menuKeyArmed = true;
         return 1;
     }
+    keyReleased(game_);
     return 0;
 }
 

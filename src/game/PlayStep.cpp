@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "characters/Movement.h"
+#include "game/CharacterStep.h"
+#include "game/GameContexts.h"
 #include "game/GameFrame.h"
+#include "game/KeyboardControl.h"
 #include "game/WorldContexts.h"
 
 namespace blixes {
@@ -159,13 +162,24 @@ void itemRiseStep(Stage& s) {
 
 void worldStep(Game& game) {
     if (!game.stage) return;
+    if (game.keyboard.inventoryMode) {
+        inventoryStep(game);
+        return;
+    }
     Stage& s = *game.stage;
     moverStep(game);
+    for (int p = 0; p < static_cast<int>(s.props.size()); ++p) {
+        const Prop& prop = s.props[static_cast<std::size_t>(p)];
+        if (prop.armed && prop.triggerValue != 0) runPropTrigger(game, p);
+    }
     for (int i = 0; i < 3; ++i)
         if (game.party[i].hudDirty) drawEnergyToWindow(game, i);
     itemRiseStep(s);
     PartyBodies bodies{&game.party[0], &game.party[1], &game.party[2]};
     for (LadderObject& l : s.ladders) l.step(s.grid, bodies);
+    for (int i = 0; i < 3; ++i) characterStep(game, i);
+    const int touched = touchPropTest(game);
+    if (touched >= 0) runPropTrigger(game, touched);
     drawGameFrame(game);
     clearMoved(game.party);
 }

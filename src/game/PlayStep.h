@@ -8,8 +8,8 @@ namespace blixes {
 // 15 with their appearance frames, which run down together to 0.
 void appearanceStep(Game& game);
 
-// The world's part of a play tick, after the key-hint timer: every object advances once, in the game's order, and
-// the frame is drawn.
+// The world's part of a play tick, after the key-hint timer: the inventory while it is open, else every object
+// advances once in the game's order, the three Characters last, and the frame is drawn.
 void worldStep(Game& game);
 
 // One tick of every Mover that moves by itself: shuttles and lifts, the ping-pong wheels, the carrying Movers

@@ -196,6 +196,11 @@ bool loadStage(Game& game, int n) {
     game.keyboard.movingItem = false;
     game.exitUnlocked = false;
     game.tick.carryPhase = false;
+    game.tick.stage2Count = 0;
+    game.tick.stage2FirstDone = false;
+    game.tick.stage2ThirdDone = false;
+    game.abilities = AbilityState{};
+    game.scripts = ScriptState{};
     return true;
 }
 

@@ -19,6 +19,11 @@ struct TickState {
     std::array<double, 3> carryRate{};
     std::array<double, 3> carryRemainder{};
 
+    // Stage 2's three platforms: how long the Characters have held an arrangement, and which have been solved.
+    int stage2Count = 0;
+    bool stage2FirstDone = false;
+    bool stage2ThirdDone = false;
+
     static constexpr int SplashLength = 70;
     static constexpr int SplashKeyTicks = 68;  // a key ends the splash two ticks later
     static constexpr int KeyHintLength = 150;

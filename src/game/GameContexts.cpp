@@ -1,0 +1,43 @@
+#include "game/GameContexts.h"
+
+#include "game/CharacterSwitch.h"
+#include "game/GameFrame.h"
+#include "scripts/PropTrigger.h"
+
+namespace blixes {
+
+ScriptContext scriptContextOf(Game& game) {
+    Platform& p = game.platform;
+    const int up = game.settings.keyBindings[Settings::ClimbUp];
+    const int down = game.settings.keyBindings[Settings::ClimbDown];
+    return ScriptContext{*game.stage,
+                         game.party,
+                         game.camera,
+                         game.tick.shownNote,
+                         game.scripts,
+                         game.keypad,
+                         game.hudRedrawRequested,
+                         [&game] { drawGameFrame(game); },
+                         [&game] { cameraPan(game); },
+                         [&p, up, down] { return p.keyDown(up) || p.keyDown(down); }};
+}
+
+bool runPropTrigger(Game& game, int p) {
+    ScriptContext context = scriptContextOf(game);
+    return propTriggerStep(context, p);
+}
+
+AbilityContext abilityContextOf(Game& game) {
+    return AbilityContext{*game.stage,
+                          game.party,
+                          game.camera,
+                          game.abilities,
+                          game.keyboard,
+                          game.hudRedrawRequested,
+                          [&game](int p) { return runPropTrigger(game, p); },
+                          {},
+                          [&game](bool forward) { switchCharacter(game, forward); },
+                          [&game](int i) { drawEnergyToWindow(game, i); }};
+}
+
+}  // namespace blixes
