@@ -35,6 +35,9 @@ struct MovementContext {
     std::function<bool()> walkLeftKeyDown;
 };
 
+// Every step scrolls the moving Character's own camera when it nears an edge of its view, and the Camera with it
+// when that Character is the current one.
+//
 // One horizontal step of Character i: a full cell, or a half step on a Mover; the picture moves or the Camera
 // scrolls. Mr Blix surfing against a wall climbs out of the Water, setting a riding Little Blix down beside him.
 void walkRight(MovementContext& context, int i);
