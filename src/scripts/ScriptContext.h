@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "characters/Character.h"
+#include "scripts/ScriptState.h"
+#include "world/CameraView.h"
+#include "world/KeypadState.h"
+#include "world/Mover.h"
+#include "world/Stage.h"
+
+namespace blixes {
+
+// Everything a Stage script reads and changes outside its own Prop, filled in by the game each time it runs a
+// script. The scripts name stage objects by their list index; an index the loaded Stage does not have gives no
+// object, and the script leaves that part of its work undone.
+struct ScriptContext {
+    Stage& stage;
+    Party& party;
+    CameraView& camera;  // the global Camera
+    int& shownNote;      // the Prop shown full-screen as a note, -1 none
+    ScriptState& state;
+    KeypadState& keypad;
+    bool& hudRedrawRequested;  // the Characters' items changed: the InterfaceBar is to be drawn again
+    // Draws the frame at once, so that what a script changed is seen before the tick ends.
+    std::function<void()> drawFrame;
+    // Pans the Camera to the current Character after a teleport has moved it.
+    std::function<void()> cameraPan;
+    // Whether the Climb Up or Climb Down key is held, for the Mover steps the scripts run; left empty, neither is.
+    std::function<bool()> climbKeyHeld;
+
+    int stageNumber() const { return stage.number; }
+    Character& current() { return party[party.currentCharacter]; }
+
+    Prop* prop(int i) { return at(stage.props, i); }
+    Block* block(int i) { return at(stage.blocks, i); }
+    Mover* mover(int i) { return at(stage.movers, i); }
+    Machine* machine(int i) { return at(stage.machines, i); }
+    LadderObject* ladder(int i) { return at(stage.ladders, i); }
+    // The Character of a Party index, or none for an index that names no Character (a Machine with no occupant).
+    Character* character(int partyIndex) {
+        if (partyIndex < 0 || partyIndex >= static_cast<int>(party.characters.size())) return nullptr;
+        return &party[partyIndex];
+    }
+
+    void requestFrameDraw() const {
+        if (drawFrame) drawFrame();
+    }
+    void requestCameraPan() const {
+        if (cameraPan) cameraPan();
+    }
+
+    // What a Mover step run by a script needs: the Stage's grid and picture height, the Party and the Camera.
+    MoverStepContext moverStepContext();
+
+private:
+    template <typename T>
+    static T* at(std::vector<T>& list, int i) {
+        if (i < 0 || i >= static_cast<int>(list.size())) return nullptr;
+        return &list[static_cast<std::size_t>(i)];
+    }
+};
+
+}  // namespace blixes
