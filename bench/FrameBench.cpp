@@ -10,9 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "characters/Movement.h"
+#include "game/GameWindow.h"
+#include "game/PlayStep.h"
+#include "game/StageLoader.h"
+#include "game/WorldContexts.h"
 #include "platform/Surface.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "render/ColourFade.h"
 #include "render/SpriteStrip.h"
+
+#include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -131,6 +140,8 @@ void memcpyTwoViews(benchmark::State& state) {
     }
 }
 BENCHMARK(memcpyTwoViews);
+// The same floor measured as the play tick is, for its median.
+BENCHMARK(memcpyTwoViews)->Name("memcpyTwoViewsRepeated")->Repetitions(5)->ReportAggregatesOnly(true);
 
 void fadeStep(benchmark::State& state) {
     Surface window(800, 600, Colour::rgb(120, 80, 40));
@@ -156,6 +167,48 @@ void memcpyScreen(benchmark::State& state) {
 }
 BENCHMARK(memcpyScreen);
 
+// The demo game, started headless up to Stage 1 with the Characters' appearance over.
+struct DemoGame {
+    std::unique_ptr<HeadlessPlatform> platform;
+    std::unique_ptr<Game> game;
+    DemoGame() {
+        std::filesystem::current_path(BLIXES_BUILD_DIR);
+        HeadlessOptions options;
+        options.tickLimit = 40;
+        platform = std::make_unique<HeadlessPlatform>(options);
+        game = std::make_unique<Game>(*platform);
+        game->startStage = 1;
+        runGame(*game);
+    }
+};
+
+DemoGame& demoGame() {
+    static DemoGame d;
+    return d;
+}
+
+// A whole play tick of the demo Stage 1 with the three Characters walking to and fro: the world's step and the
+// frame drawn into the BackBuffer and the window.
+void playTick(benchmark::State& state) {
+    Game& game = *demoGame().game;
+    int tick = 0;
+    for (auto _ : state) {
+        MovementContext movement = movementContextOf(game);
+        const bool right = (tick / 60) % 2 == 0;
+        for (int i = 0; i < 3; ++i) (right ? walkRight : walkLeft)(movement, i);
+        worldStep(game);
+        ++tick;
+        benchmark::DoNotOptimize(game.platform.windowSurface().pixels().data());
+    }
+}
+BENCHMARK(playTick)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void loadStageOne(benchmark::State& state) {
+    Game& game = *demoGame().game;
+    for (auto _ : state) benchmark::DoNotOptimize(loadStage(game, 1));
+}
+BENCHMARK(loadStageOne)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // Keeps every run's time per iteration to print the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -177,10 +230,13 @@ int main(int argc, char** argv) {
     double masked = ratio("ourMaskedSprites", "sdlColourKeySprites");
     double frame = ratio("ourFrame", "memcpyTwoViews");
     double fade = ratio("fadeStep", "memcpyScreen");
+    double play = ratio("playTick_median", "memcpyTwoViewsRepeated_median");
     std::printf("\nmasked sprites / SDL RLE colour-key blit: %.2f (budget <= 1)\n", masked);
     std::printf("whole frame / two 800x500 memcpy:         %.2f (budget <= 3)\n", frame);
     std::printf("fade step / one 800x600 memcpy:           %.2f (budget <= 10)\n", fade);
-    bool ok = masked <= 1.0 && frame <= 3.0 && fade <= 10.0;
+    std::printf("play tick of Stage 1 / two 800x500 memcpy: %.2f (budget <= 4)\n", play);
+    if (t.count("loadStageOne")) std::printf("loading Stage 1: %.1f ms\n", t["loadStageOne"]);
+    bool ok = masked <= 1.0 && frame <= 3.0 && fade <= 10.0 && play <= 4.0;
     std::printf("%s\n", ok ? "all budgets held" : "a budget was missed");
     return ok ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include "game/GameFrame.h"
 #include "game/WorldContexts.h"
 #include "platform/VirtualKeys.h"
+#include "scripts/Stage3Crank.h"
 
 namespace blixes {
 namespace {
@@ -55,27 +56,6 @@ void driveLift(Game& game, const Character& c, int direction) {
     lift.travelDirection = direction;
     MoverStepContext context = moverStepContextOf(game);
     lift.step(context);
-}
-
-// Stage 3: letting go of Action Key 2 stops Zureva turning the crank.
-void stopCrank(Game& game) {
-    Stage& s = *game.stage;
-    Character& z = game.party[ZurevaIndex];
-    for (int p : {4, 3}) {
-        if (p >= static_cast<int>(s.props.size())) continue;
-        s.props[static_cast<std::size_t>(p)].armed = false;
-        s.props[static_cast<std::size_t>(p)].triggerValue = -1;
-    }
-    z.working = false;
-    z.idleTicks = 0;
-    z.idleShown = false;
-    z.frame = 0;
-    if (s.movers.size() > 5) {
-        Mover& lift = s.movers[5];
-        lift.state = MoverState::Resting;
-        lift.frame = 0;
-        lift.stamp(s.grid, CellCode::MoverTop);
-    }
 }
 
 constexpr DialogKind FunctionKeyRequests[] = {DialogKind::Help, DialogKind::Options, DialogKind::Sound,
@@ -165,7 +145,10 @@ void keyboardStep(Game& game) {
     // The Action-2 latch is the note latch: a key that dismissed a note must be released first.
     bool& action2Latch = game.tick.noteLatch;
     if (!down(keys[Settings::Action2])) {
-        if (game.stageNumber == 3 && party[ZurevaIndex].working) stopCrank(game);
+        if (game.stageNumber == 3 && party[ZurevaIndex].working) {
+            ScriptContext scripts = scriptContextOf(game);
+            stopStage3Crank(scripts);
+        }
         action2Latch = false;
     } else if (!action2Latch) {
         const int prop = usePropTest(game);

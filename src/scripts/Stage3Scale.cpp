@@ -53,6 +53,16 @@ void stage3ScaleStep(ScriptContext& context, int moverIndex) {
         c.screenY -= 10;
         return;
     }
+    stage3ScaleRest(context);
+}
+
+void stage3ScaleRest(ScriptContext& context) {
+    Mover* pan = context.mover(FarPan);
+    if (pan == nullptr) return;
+    Prop* door = context.prop(DoorProp);
+    const Block* block = context.block(DoorBlock);
+    bool& doorFlag = context.state.doorFlag;
+    TileGrid& grid = context.stage.grid;
     pan->stamp(grid, CellCode::Empty);
     pan->y += pan->riseCounter;
     pan->height -= pan->riseCounter;

@@ -10,4 +10,8 @@ namespace blixes {
 // its starting rows and the door closes.
 void stage3ScaleStep(ScriptContext& context, int moverIndex);
 
+// The far pan sinks back to its starting rows and the two-way door closes (or goes on closing); run also when
+// nobody stands on the near pan any more.
+void stage3ScaleRest(ScriptContext& context);
+
 }  // namespace blixes

@@ -116,9 +116,20 @@ TEST(ChooseRow, FrameRulesOfTheSlideAndTheLongFall) {
     EXPECT_EQ(chooseRow(f).frame, 0);
 }
 
+// A sheet of `rows` rows of three one-point frames.
+SpriteSheet smallSheet(int rows) {
+    SpriteSheet sheet;
+    Picture threeFrames;
+    threeFrames.frames.resize(3, PictureFrame{{{0, 0, 1}}});
+    for (int row = 0; row < rows; ++row) sheet.strips.emplace_back(threeFrames);
+    return sheet;
+}
+
 TEST(WorldAnimation, TheGateHidesBlinkingStepsAndTheCharactersTheWorldDoesNotShow) {
+    SpriteSheet sheet = smallSheet(36);
     std::string shownTicks;
     Character c = standing(LittleBlixIndex, true);
+    c.sprites = &sheet;
     c.blinkTicks = 1;
     for (int tick = 0; tick < 40; ++tick) shownTicks += worldAnimation(c).drawn ? 'x' : '.';
     // Hidden when the counter, after growing, ends in 3 or 4 or 8 or 9; back to 0 at 40.
@@ -129,6 +140,7 @@ TEST(WorldAnimation, TheGateHidesBlinkingStepsAndTheCharactersTheWorldDoesNotSho
              [](Character& k) { k.visible = false; }, [](Character& k) { k.steering = true; },
              [](Character& k) { k.inMachine = true; }}) {
         Character k = standing(MrBlixIndex, true);
+        k.sprites = &sheet;
         hide(k);
         EXPECT_FALSE(worldAnimation(k).drawn);
     }
@@ -156,10 +168,7 @@ TEST(WorldAnimation, ASteeringCharacterHurtLosesOnePointAndDiesWithTheLast) {
 }
 
 TEST(WorldAnimation, AFrameOutsideItsRowIsNotDrawnAndANegativeOneBecomesZero) {
-    SpriteSheet sheet;
-    Picture threeFrames;
-    threeFrames.frames.resize(3, PictureFrame{{{0, 0, 1}}});
-    for (int row = 0; row < 5; ++row) sheet.strips.emplace_back(threeFrames);
+    SpriteSheet sheet = smallSheet(5);
     Character c = standing(LittleBlixIndex, true);
     c.sprites = &sheet;
     c.frame = -4;

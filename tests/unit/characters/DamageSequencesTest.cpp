@@ -37,7 +37,9 @@ TEST(HurtSequence, ABlowCostsAPoint24TicksLaterThenRecoversFor25TicksAndBlinks) 
     while (c.hurt) {
         last = chooseRow(c);
         ++recoverTicks;
-        if (c.hurt) EXPECT_EQ(last.row, 30);
+        if (c.hurt) {
+            EXPECT_EQ(last.row, 30);
+        }
         ASSERT_LE(recoverTicks, 100);
     }
     EXPECT_EQ(recoverTicks, 25);

@@ -65,7 +65,9 @@ TEST(SwitchCharacter, StepsOverTheDeadAndOverLittleBlixRidingOnMrBlix) {
         {"over dead Zureva", 1, {false, false, true}, false, true, 0},
         {"over dead Zureva and riding Little back to Mr Blix", 1, {false, false, true}, true, true, 1},
         {"from Zureva over riding Little", 2, {}, true, true, 1},
-        {"backward over riding Little", 1, {}, true, false, 2},
+        // Stepping over her always steps on, forward: backward from Mr Blix comes back to him.
+        {"backward onto riding Little", 1, {}, true, false, 1},
+        {"backward from Zureva", 2, {}, true, false, 1},
         {"from a dead current Character", 0, {true, false, false}, false, true, 1},
     };
     for (const Case& k : cases) {

@@ -16,7 +16,8 @@ constexpr std::uint32_t Scenery = 0x336699;
 Picture square(std::uint32_t colour, int frames = 12) {
     PictureFrame f;
     for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 10; ++x) f.points.push_back({x, y, colour});
+        for (int x = 0; x < 10; ++x)
+            f.points.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), colour});
     Picture p;
     p.frames.assign(static_cast<std::size_t>(frames), f);
     return p;
