@@ -42,16 +42,18 @@ struct AbilityContext {
     AbilityState& state;
     const KeyboardState& keyboard;  // the inventory cursor chooses what E eats
     bool& hudRedrawRequested;
-    // The Stage script's trigger step for a Prop; true when the Prop reacted.
+    // The Stage script's trigger step for a Prop; true when the Prop reacted. Left empty, no Prop reacts.
     std::function<bool(int propIndex)> propTriggerStep;
+    // Plays an AbilityEffects sound. Left empty, nothing plays.
     std::function<void(int effect)> playEffect;
+    // Passes control to the next (forward) or previous living Character. Left empty, control stays.
     std::function<void(bool forward)> switchCharacter;
-    // Redraws Character i's hearts in the InterfaceBar at once.
+    // Redraws Character i's hearts in the InterfaceBar at once. Left empty, nothing is drawn.
     std::function<void(int i)> drawEnergy;
 };
 
 // Action Key 1 of Character i: Little Blix jumps, Mr Blix raises or lowers his head, Zureva hits; a steering
-// Character fires its Machine.
+// Character fires its Machine. A Machine the Stage does not have is left alone, and the item stays.
 void firstAction(AbilityContext& context, int i);
 // The Character's own Action Key 2: Mr Blix guards, Zureva throws.
 void secondAction(AbilityContext& context, int i);
@@ -62,6 +64,9 @@ bool onMrBlixHead(AbilityContext& context, int i);
 // One step of Zureva's thrown object, and the whole tick of the throw around it.
 ThrowResult throwStep(AbilityContext& context);
 void throwTick(AbilityContext& context);
+// The pending Target's Prop gets its Target cells back and nothing is pending any more; the throw does it itself
+// once it is over.
+void restorePendingTarget(AbilityContext& context);
 // One tick of Zureva's hit.
 void hitTick(AbilityContext& context);
 // Mr Blix surfs on Water, Little Blix rides on him if he is close, else she drowns; Zureva drowns.
