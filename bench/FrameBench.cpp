@@ -179,6 +179,8 @@ struct DemoGame {
         game = std::make_unique<Game>(*platform);
         game->startStage = 1;
         runGame(*game);
+        // The notes would stop the walk to be read; they have been read.
+        for (Prop& p : game->stage->props) p.read = true;
     }
 };
 
@@ -230,7 +232,7 @@ int main(int argc, char** argv) {
     double masked = ratio("ourMaskedSprites", "sdlColourKeySprites");
     double frame = ratio("ourFrame", "memcpyTwoViews");
     double fade = ratio("fadeStep", "memcpyScreen");
-    double play = ratio("playTick_median", "memcpyTwoViewsRepeated_median");
+    double play = ratio("playTick/repeats:5_median", "memcpyTwoViewsRepeated/repeats:5_median");
     std::printf("\nmasked sprites / SDL RLE colour-key blit: %.2f (budget <= 1)\n", masked);
     std::printf("whole frame / two 800x500 memcpy:         %.2f (budget <= 3)\n", frame);
     std::printf("fade step / one 800x600 memcpy:           %.2f (budget <= 10)\n", fade);

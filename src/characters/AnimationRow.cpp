@@ -103,7 +103,12 @@ WorldAnimation chooseRow(Character& c) {
         c.idleShown = false;
     }
     if (c.climbing) return shown(5, c.frame);
-    if (std::optional<int> row = abilityRow(c)) return shown(*row, c.frame);
+    if (std::optional<int> row = abilityRow(c)) {
+        // The throw's wind-up shows its ticks, then holds; walking meanwhile cycles the walking frames.
+        if (c.index == ZurevaIndex && c.throwing && !c.hitting && !c.throwWalk)
+            c.frame = c.throwTicks < 6 ? c.throwTicks : 6;
+        return shown(*row, c.frame);
+    }
     if (c.index == ZurevaIndex && c.sliding) {
         c.frame = (c.frame + 1) % 10;
         return shown(facing(c, 17, 18), c.frame);

@@ -247,9 +247,7 @@ void characterStep(Game& game, int i) {
         if (c.throwing) {
             throwTick(abilities);
         } else if (game.abilities.pendingTarget >= 0) {
-            const int p = game.abilities.pendingTarget;
-            if (p < static_cast<int>(s.props.size())) s.props[static_cast<std::size_t>(p)].stamp(s.grid, CellCode::Target);
-            game.abilities.pendingTarget = -1;
+            restorePendingTarget(abilities);
         }
         if (c.hitting) hitTick(abilities);
     }

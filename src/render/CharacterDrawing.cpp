@@ -29,6 +29,19 @@ std::array<int, 3> characterDrawOrder(int currentCharacter) {
 void drawCharacter(Surface& target, Character& c, CameraView camera, const std::optional<ClipRect>& clip) {
     const WorldAnimation a = worldAnimation(c);
     if (a.drawn) drawRow(target, c, a, camera, clip);
+    drawThrownObject(target, c, camera, clip);
+}
+
+void drawThrownObject(Surface& target, const Character& c, CameraView camera, const std::optional<ClipRect>& clip) {
+    if (c.index != ZurevaIndex || !c.throwing || c.throwTicks < 6 || c.sprites == nullptr) return;
+    const int row = c.throwRight ? AnimationRows::ThrownRight : AnimationRows::ThrownLeft;
+    if (row >= c.sprites->animationCount()) return;
+    const SpriteStrip& strip = c.sprites->strips[static_cast<std::size_t>(row)];
+    if (c.throwFrame < 0 || c.throwFrame >= strip.frameCount()) return;
+    const int x = c.throwOriginX * 10 + c.throwDx - camera.x;
+    const int y = c.throwOriginY * 10 - camera.y;
+    if (cornersInRect(x, y, strip.size().width, strip.size().height, clip) == 0) return;
+    strip.draw(target, c.throwFrame, x, y);
 }
 
 void drawCharacterStill(Surface& target, const Character& c, CameraView camera) {

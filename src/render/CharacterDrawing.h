@@ -15,6 +15,9 @@ std::array<int, 3> characterDrawOrder(int currentCharacter);
 // frame its state chooses; nothing when its box does not touch the clip rectangle.
 void drawCharacter(Surface& target, Character& c, CameraView camera, const std::optional<ClipRect>& clip);
 
+// Zureva's thrown object in flight, from the throw's sixth tick on.
+void drawThrownObject(Surface& target, const Character& c, CameraView camera, const std::optional<ClipRect>& clip);
+
 // The same without advancing anything: the row and frame the Character shows now, for a still picture.
 void drawCharacterStill(Surface& target, const Character& c, CameraView camera);
 
