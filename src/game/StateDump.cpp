@@ -1,5 +1,7 @@
 #include "game/StateDump.h"
 
+#include "game/GameTick.h"
+
 namespace blixes {
 
 nlohmann::ordered_json dumpDisplayMode(const DisplayMode& mode) {
@@ -22,6 +24,8 @@ nlohmann::ordered_json dumpGameState(const Game& game) {
     j["CreditsTick"] = s.creditsTick;
     j["StageNumber"] = game.stageNumber;
     j["StageComplete"] = game.tick.stageComplete;
+    // The three Characters stand in the open exit: the next tick finishes the Stage.
+    j["ExitReached"] = exitTestPasses(game);
     j["GameFinished"] = game.tick.gameFinished;
     j["PasswordIndex"] = game.passwordIndex;
     j["TypedPassword"] = game.menu.typedPassword;
