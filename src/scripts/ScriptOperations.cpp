@@ -139,6 +139,8 @@ void platformOn(ScriptContext& context, int ladderIndex) {
     LadderObject* ladder = context.ladder(ladderIndex);
     if (ladder == nullptr) return;
     ladder->kind = LadderObject::FixedKind;
+    // The ladders switched on are hidden until then; once climbable they are seen too.
+    ladder->hidden = false;
     ladder->stamp(context.stage.grid);
 }
 

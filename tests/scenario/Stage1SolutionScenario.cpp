@@ -10,12 +10,13 @@
 namespace blixes::test {
 namespace {
 
-std::string solutionKeys() {
-    std::ifstream in(std::string(BLIXES_SOURCE_DIR) + "/tests/scenario/stage01-solution.keys");
+std::string keysOf(const std::string& name) {
+    std::ifstream in(std::string(BLIXES_SOURCE_DIR) + "/content/stages/Stage01/" + name);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
+std::string solutionKeys() { return keysOf("solution.keys"); }
 
 // The tick the last Character steps into the arch; the next one finishes the Stage.
 constexpr int ExitTick = 1521;
@@ -50,6 +51,20 @@ TEST(Stage1Solution, OneStepShortOfTheArchTheExitIsNotReached) {
     auto r = folder.run({"--stage", "1", "--ticks", std::to_string(ExitTick - 1)}, solutionKeys());
     ASSERT_EQ(r.exitCode, 0) << r.stateText;
     EXPECT_EQ(r.state["ExitReached"], false);
+}
+
+// Zureva walks past the pit's edge before the bridge lies: the spikes kill him and control passes on at once.
+TEST(Stage1Solution, WalkingIntoTheSpikePitLosesZureva) {
+    SimFolder folder;
+    auto r = folder.run({"--stage", "1", "--ticks", "500"}, keysOf("lose-zureva.keys"));
+    ASSERT_EQ(r.exitCode, 0) << r.stateText;
+    const auto& s = r.state;
+    EXPECT_EQ(s["characters"][2]["dead"], true);
+    EXPECT_EQ(s["characters"][0]["dead"], false);
+    EXPECT_EQ(s["characters"][1]["dead"], false);
+    EXPECT_EQ(s["CurrentCharacter"], 0) << "from Zureva on to Little Blix";
+    EXPECT_EQ(s["movers"][0]["state"], 0) << "the bridge was never laid";
+    EXPECT_EQ(s["ExitReached"], false);
 }
 
 }  // namespace

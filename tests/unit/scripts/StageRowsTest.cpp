@@ -110,3 +110,28 @@ TEST(ScriptStageRows, ButtonsShowTheirPressedFrameUntilTen) {
 
 }  // namespace
 }  // namespace blixes
+
+namespace blixes::scripttest {
+namespace {
+
+// Stage 5's Prop 2 switches its hidden ladder on at 20: climbable and seen from then on.
+TEST(ScriptStageRows, PlatformOnMakesItsLadderClimbableAndSeen) {
+    ScriptWorld w(5);
+    w.addProps(3);
+    w.addLadder(20, 30, 2, 10, LadderObject::TravellingKind);
+    LadderObject& ladder = w.addLadder(30, 30, 2, 10, LadderObject::TravellingKind);
+    ladder.hidden = true;
+    w.stage.grid.fillCells(30, 27, 32, 41, CellCode::Empty);
+    w.run(2, 20, [&](int call) {
+        if (call < 20) {
+            EXPECT_TRUE(ladder.hidden) << call;
+        }
+    });
+    EXPECT_FALSE(ladder.hidden);
+    EXPECT_EQ(ladder.kind, LadderObject::FixedKind);
+    EXPECT_EQ(w.stage.grid.cell(33, 30), CellCode::Ladder);
+    EXPECT_EQ(w.prop(2).triggerValue, -1);
+}
+
+}  // namespace
+}  // namespace blixes::scripttest
