@@ -415,7 +415,11 @@ void waterRule(AbilityContext& context, int i) {
     }
     if (i == LittleBlixIndex) {
         Character& mr = mrBlix(context);
-        const bool close = c.facingRight ? mr.cellX - c.cellX < c.cellW : c.cellX - mr.cellX - mr.cellW < c.cellW;
+        // Within her width of her on the side she faces, and not farther on the other side either: facing away
+        // from him does not make a far Mr Blix close.
+        const bool closeOnHerRight = mr.cellX - c.cellX < c.cellW;
+        const bool closeOnHerLeft = c.cellX - mr.cellX - mr.cellW < c.cellW;
+        const bool close = closeOnHerRight && closeOnHerLeft;
         if (mr.surfing && close) {
             c.ridingSurf = true;
             mr.ridingSurf = true;

@@ -402,6 +402,9 @@ TEST(WaterRule, LittleBlixRidesOnASurfingMrBlixCloseEnoughElseDrowns) {
         {"facing left, his right column next to hers", false, 15, true, true, true},
         {"facing left, one column too far", false, 14, true, true, false},
         {"he is not surfing", true, 20, false, true, false},
+        // Facing away from him does not bring a far Mr Blix close.
+        {"facing right, he is far behind her", true, 10, true, true, false},
+        {"facing left, he is far ahead of her", false, 30, true, true, false},
     };
     for (const Case& t : cases) {
         Pool p;
