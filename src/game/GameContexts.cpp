@@ -2,6 +2,7 @@
 
 #include "game/CharacterSwitch.h"
 #include "game/GameFrame.h"
+#include "game/WorldContexts.h"
 #include "scripts/PropTrigger.h"
 
 namespace blixes {
@@ -25,6 +26,22 @@ ScriptContext scriptContextOf(Game& game) {
 bool runPropTrigger(Game& game, int p) {
     ScriptContext context = scriptContextOf(game);
     return propTriggerStep(context, p);
+}
+
+MachineContext machineContextOf(Game& game) {
+    const ScriptState& scripts = game.scripts;
+    return MachineContext{*game.stage,
+                          game.party,
+                          game.camera,
+                          game.random,
+                          [&scripts](int listIndex) {
+                              const int flag = listIndex - ScriptState::FirstCollectedItem;
+                              return flag >= 0 && flag < static_cast<int>(scripts.collectionFlags.size()) &&
+                                     scripts.collectionFlags[static_cast<std::size_t>(flag)];
+                          },
+                          {},
+                          -1,
+                          [&game] { return moverStepContextOf(game); }};
 }
 
 AbilityContext abilityContextOf(Game& game) {

@@ -9,6 +9,8 @@
 #include "game/GameFrame.h"
 #include "game/KeyboardControl.h"
 #include "game/WorldContexts.h"
+#include "world/machines/MachineShots.h"
+#include "world/machines/StageMachines.h"
 
 namespace blixes {
 namespace {
@@ -172,8 +174,11 @@ void worldStep(Game& game) {
         const Prop& prop = s.props[static_cast<std::size_t>(p)];
         if (prop.armed && prop.triggerValue != 0) runPropTrigger(game, p);
     }
+    MachineContext machines = machineContextOf(game);
+    thrownObjectsStep(machines);
     for (int i = 0; i < 3; ++i)
         if (game.party[i].hudDirty) drawEnergyToWindow(game, i);
+    for (int m = 0; m < static_cast<int>(s.machines.size()); ++m) machineStep(machines, m);
     itemRiseStep(s);
     PartyBodies bodies{&game.party[0], &game.party[1], &game.party[2]};
     for (LadderObject& l : s.ladders) l.step(s.grid, bodies);

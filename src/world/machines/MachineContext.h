@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "characters/Character.h"
+#include "game/Random.h"
+#include "world/CameraView.h"
+#include "world/Mover.h"
+#include "world/Stage.h"
+
+namespace blixes {
+
+// Everything a machine step reads or changes outside its Machine.
+struct MachineContext {
+    Stage& stage;
+    Party& party;
+    CameraView& camera;
+    GameRandom& random;
+    // Stage 3: whether the item of a list index has been brought to the collection point.
+    std::function<bool(int listIndex)> collected;
+    // The keypad's step for a Machine of Stages 4, 5 and 20; left empty, the keypads stand still.
+    std::function<void(int machineIndex)> keypadStep;
+    // The Machine whose keypad is in use in Stage 20.
+    int selectedPanel = -1;
+    // What a Mover step started by a Machine needs (a lift set going).
+    std::function<MoverStepContext()> moverStepContext;
+
+    Machine* machine(int i) {
+        return i >= 0 && i < static_cast<int>(stage.machines.size()) ? &stage.machines[static_cast<std::size_t>(i)]
+                                                                      : nullptr;
+    }
+    Prop* prop(int i) {
+        return i >= 0 && i < static_cast<int>(stage.props.size()) ? &stage.props[static_cast<std::size_t>(i)] : nullptr;
+    }
+    Mover* mover(int i) {
+        return i >= 0 && i < static_cast<int>(stage.movers.size()) ? &stage.movers[static_cast<std::size_t>(i)]
+                                                                    : nullptr;
+    }
+};
+
+}  // namespace blixes
