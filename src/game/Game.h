@@ -27,7 +27,6 @@
 #include "world/CameraView.h"
 #include "scripts/ScriptState.h"
 #include "world/KeypadState.h"
-#include "world/LayeredDisplay.h"
 #include "world/Stage.h"
 #include "world/stages/LoaderTables.h"
 #include <optional>
@@ -71,8 +70,6 @@ struct Game {
     AbilityState abilities;
     ScriptState scripts;
     KeypadState keypad;
-    LayeredDisplay layeredDisplay;
-    bool exitUnlocked = false;  // Stage 20: the keypad has opened the way to the exit
     std::optional<Stage> stage;  // the loaded Stage, if any
     CameraView camera;           // the StagePicture pixel at the view's top-left corner
     std::array<DigitRow, 3> digitSequences{};  // the keypads' codes; a Stage without codes keeps the last ones

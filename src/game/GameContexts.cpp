@@ -3,6 +3,7 @@
 #include "game/CharacterSwitch.h"
 #include "game/GameFrame.h"
 #include "game/WorldContexts.h"
+#include "world/keypads/Keypad.h"
 #include "scripts/PropTrigger.h"
 
 namespace blixes {
@@ -39,8 +40,11 @@ MachineContext machineContextOf(Game& game) {
                               return flag >= 0 && flag < static_cast<int>(scripts.collectionFlags.size()) &&
                                      scripts.collectionFlags[static_cast<std::size_t>(flag)];
                           },
-                          {},
-                          -1,
+                          [&game](int machine) {
+                              KeypadContext keypad{*game.stage, game.party, game.keypad, game.digitSequences};
+                              keypadStep(keypad, machine);
+                          },
+                          game.keypad.selectedPanel,
                           [&game] { return moverStepContextOf(game); }};
 }
 

@@ -16,7 +16,7 @@ FrameScene frameSceneOf(Game& game) {
                       game.interfaceBar,
                       interfaceBarPictures(game),
                       game.keyboard,
-                      game.layeredDisplay,
+                      game.keypad.layered,
                       game.tick.keyHintBarVisible,
                       &game.keyHints,
                       game.fonts.surfaceDefault.get(),

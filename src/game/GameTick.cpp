@@ -95,7 +95,7 @@ bool exitTestPasses(const Game& game) {
     if (!game.stage) return false;
     const StageExit& exit = game.stage->exit;
     if (exit.closed()) return false;
-    if (game.stageNumber == 20 && !game.exitUnlocked) return false;
+    if (game.stageNumber == 20 && !game.keypad.exitUnlocked) return false;
     const auto inside = [&exit](int x, int y) {
         return exit.left <= x && x <= exit.right && exit.top <= y && y <= exit.bottom;
     };

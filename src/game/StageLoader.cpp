@@ -194,7 +194,7 @@ bool loadStage(Game& game, int n) {
     game.movement = MovementCounters{};
     game.keyboard.inventoryMode = false;
     game.keyboard.movingItem = false;
-    game.exitUnlocked = false;
+    game.keypad.resetForStage();
     game.tick.carryPhase = false;
     game.tick.stage2Count = 0;
     game.tick.stage2FirstDone = false;

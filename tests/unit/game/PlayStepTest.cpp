@@ -144,7 +144,7 @@ TEST(ExitTest, AllFourCornersOfAllThreeCharactersMustBeInsideAnOpenExit) {
         }
         f.game.party[2].cellX = k.lastX;
         f.stage().exit.painter.closed = k.closed;
-        f.game.exitUnlocked = k.unlocked;
+        f.game.keypad.exitUnlocked = k.unlocked;
         EXPECT_EQ(exitTestPasses(f.game), k.passes) << k.what;
     }
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+#include "characters/Character.h"
+#include "world/KeypadState.h"
+#include "world/Stage.h"
+#include "world/stages/LoaderTables.h"
+
+namespace blixes {
+
+// Everything the keypad of Stages 4, 5 and 20 reads and changes.
+struct KeypadContext {
+    Stage& stage;
+    const Party& party;
+    KeypadState& state;
+    const std::array<DigitRow, 3>& codes;  // the Stage's DigitSequences; the first four digits of each row count
+};
+
+// The key of keypad Machine m under Character c (0 to 10), or 11 when c does not stand on one.
+int keyUnder(const Character& c, const Machine& m);
+
+// What one typed digit does to the entry.
+struct DigitResult {
+    enum Kind { Refused, Pending, Wrong, Completed } kind = Refused;
+    int row = -1;  // the completed row
+};
+DigitResult enterDigit(KeypadContext& context, int digit);
+
+// One tick of keypad Machine `index`: the success, wrong-entry, spell-out and blank sequences, or else the key
+// under Little Blix read into the entry.
+void keypadStep(KeypadContext& context, int index);
+
+}  // namespace blixes
