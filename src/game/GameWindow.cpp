@@ -10,6 +10,8 @@
 #include "game/MenuLoader.h"
 #include "game/Refusal.h"
 #include "game/StageLoader.h"
+#include "game/menu/MainMenu.h"
+#include "game/menu/MenuStart.h"
 #include "render/BrickBackdrop.h"
 #include "render/ColourFade.h"
 #include "platform/Files.h"
@@ -154,7 +156,10 @@ void GameWindow::paint() {
         paintSplash();
         return;
     }
-    if (game_.stageNumber == -1) return;
+    if (game_.stageNumber == -1) {
+        paintMainMenu(game_);
+        return;
+    }
     repaintInFull(game_);
 }
 
@@ -166,7 +171,7 @@ void GameWindow::paintSplash() {
                [&p] { p.presentFadeStep(); });
 }
 
-std::int64_t GameWindow::keyDown(const Message&) {
+std::int64_t GameWindow::keyDown(const Message& message) {
     ShellFlags& s = game_.shell;
     if (s.introVideoRunning || s.creditsTick >= 0) return 0;
     if (s.splashShowing) {
@@ -174,7 +179,10 @@ std::int64_t GameWindow::keyDown(const Message&) {
         s.splashTicks = TickState::SplashKeyTicks;
         return 0;
     }
-    if (game_.stageNumber == -1) return 1;
+    if (game_.stageNumber == -1) {
+        menuKeyDown(game_, static_cast<int>(message.wParam));
+        return 1;
+    }
     return 0;
 }
 
@@ -182,7 +190,7 @@ std::int64_t GameWindow::keyUp(const Message&) {
     const ShellFlags& s = game_.shell;
     if (s.introVideoRunning || s.creditsTick >= 0) return 0;
     if (game_.stageNumber == -1) {
-        game_.menu.menuKeyArmed = true;
+        menuKeyUp(game_);
         return 1;
     }
     keyReleased(game_);
@@ -190,6 +198,7 @@ std::int64_t GameWindow::keyUp(const Message&) {
 }
 
 void GameWindow::command(std::int64_t id) {
+    if (id == StartCommand) startGameFromMenu(game_);
     if (id == QuitCommand) game_.platform.sendMessage(Message{MessageType::Destroy, 0, 0});
 }
 

@@ -1,0 +1,42 @@
+#include "game/menu/MenuStart.h"
+
+#include "game/menu/MenuDialogs.h"
+#include "game/menu/StageVideo.h"
+
+namespace blixes {
+namespace {
+
+constexpr int LoadingTemplate = 151;
+
+}  // namespace
+
+void startGameFromMenu(Game& game) {
+    MainMenuState& menu = game.menu;
+    const PasswordTable& table = game.passwords;
+    if (menu.typedPassword.empty()) {
+        game.stageNumber = table[0].stage;
+        menu.typedPassword = table[0].name;
+        game.passwordIndex = 0;
+    } else if (const int index = lookUpPassword(table, game.edition, menu.typedPassword); index >= 0) {
+        game.stageNumber = table[static_cast<std::size_t>(index)].stage;
+        game.passwordIndex = index;
+    } else {
+        // An unknown password is not refused: the first entry's Stage starts.
+        menu.passwordRejected = true;
+        game.passwordIndex = 0;
+        game.stageNumber = table[0].stage;
+    }
+    game.tick.stageComplete = false;
+    game.shell.screenOwned = false;
+    game.shell.gamePaused = true;
+    // The stage video is due once the Stage is loaded; meanwhile the GameTick and the paints wait.
+    if (game.stageNumber == 1 && !menu.passwordRejected) game.shell.stageVideoRunning = true;
+
+    openDialogByTemplate(game, LoadingTemplate);
+
+    // The loading dialog plays the due video itself; one it left due is played now.
+    if (game.shell.stageVideoRunning) playStageVideo(game);
+    menu.passwordRejected = false;
+}
+
+}  // namespace blixes
