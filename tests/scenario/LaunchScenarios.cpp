@@ -20,13 +20,13 @@ TEST(LaunchScenario, DemoResStartsWithoutAMessageAndReachesTheMenuPhase) {
 }
 
 // The splash fades in from black over 11 steps on its first paint, holds until tick 70, then
-// washes out over 15 steps.
+// washes out over 15 steps; the main menu then fades in over 11 steps of its own.
 TEST(LaunchScenario, SplashFadesInHoldsAndWashesOut) {
     SimFolder folder;
     auto r = folder.run({"--ticks", "75"});
     ASSERT_EQ(r.exitCode, 0);
     const auto& fades = r.state["fadeFrames"];
-    ASSERT_EQ(fades.size(), 26u);
+    ASSERT_EQ(fades.size(), 37u);
     const double first = fades[0]["meanBrightness"];
     const double full = fades[10]["meanBrightness"];
     EXPECT_LT(first, 3.0);  // near black
@@ -35,6 +35,7 @@ TEST(LaunchScenario, SplashFadesInHoldsAndWashesOut) {
     for (int i = 0; i < 11; ++i) EXPECT_EQ(fades[i]["tick"], 0);
     for (int i = 11; i < 26; ++i) EXPECT_EQ(fades[i]["tick"], 70);  // inside the 70th tick
     EXPECT_NE(fades[25]["meanBrightness"].get<double>(), full);
+    EXPECT_LT(fades[26]["meanBrightness"].get<double>(), 3.0) << "the menu's fade begins near black";
     EXPECT_EQ(r.state["SplashShowing"], false);
 }
 
@@ -43,7 +44,7 @@ TEST(LaunchScenario, AKeyEndsTheSplashTwoTicksLater) {
     auto r = folder.run({"--ticks", "30"}, "20 down Return\n21 up Return\n");
     ASSERT_EQ(r.exitCode, 0);
     const auto& fades = r.state["fadeFrames"];
-    ASSERT_EQ(fades.size(), 26u);
+    ASSERT_EQ(fades.size(), 37u);
     EXPECT_EQ(fades[11]["tick"], 21);  // the washout runs in tick 21
     EXPECT_EQ(r.state["SplashShowing"], false);
 }
