@@ -18,7 +18,8 @@ namespace {
 template <typename Object, typename Record, typename Reset>
 void resetEach(std::vector<Object>& objects, const std::vector<Record>& records, Reset&& reset) {
     const std::size_t n = std::min(objects.size(), records.size());
-    for (std::size_t i = n; i-- > 0;) reset(objects[i], records[i], static_cast<int>(i));
+    for (std::size_t i = n; i-- > 0;)
+        reset(objects[i], records[i], static_cast<int>(i));
 }
 
 void resetMovers(Stage& s, const StageFile& f) {
@@ -39,7 +40,8 @@ void resetMovers(Stage& s, const StageFile& f) {
     }
     if (!f.movers.empty()) adjustMovers(s);
     if (s.number == 13)
-        for (std::size_t i = 20; i < s.movers.size(); ++i) s.movers[i].state = MoverState::Inactive;
+        for (std::size_t i = 20; i < s.movers.size(); ++i)
+            s.movers[i].state = MoverState::Inactive;
 }
 
 // The Items held by the Characters go back to the Stage, and the list is in its load order again.
@@ -48,8 +50,9 @@ void resetItems(Game& game, Stage& s) {
         c.items = {};
         c.selectedSlot = 0;
     }
-    std::stable_sort(s.items.begin(), s.items.end(),
-                     [](const std::unique_ptr<Item>& a, const std::unique_ptr<Item>& b) { return a->index < b->index; });
+    std::stable_sort(
+        s.items.begin(), s.items.end(),
+        [](const std::unique_ptr<Item>& a, const std::unique_ptr<Item>& b) { return a->index < b->index; });
     for (auto& item : s.items) {
         item->frame = 0;
         item->state = 0;
@@ -78,7 +81,8 @@ bool restartStage(Game& game) {
     const StageFile& f = *file;
 
     s.grid = TileGrid::forStageSize(f.cols, f.rows);
-    for (const GridRectRecord& r : f.gridRects) s.grid.fillCells(r.x1, r.y1, r.x2, r.y2, static_cast<CellCode>(r.code));
+    for (const GridRectRecord& r : f.gridRects)
+        s.grid.fillCells(r.x1, r.y1, r.x2, r.y2, static_cast<CellCode>(r.code));
 
     resetEach(s.props, f.props, [&s](Prop& p, const ObjectRecord& r, int) { p.restart(s.grid, r); });
     if (!f.props.empty()) adjustProps(s);
@@ -98,7 +102,8 @@ bool restartStage(Game& game) {
               [&game, n](Enemy& e, const EnemyRecord& r, int slot) { e.setUp(r, n, slot, game.random); });
 
     resetEach(s.machines, f.machines, [](Machine& m, const ObjectRecord& r, int) { m.restart(r); });
-    if (!f.machines.empty()) adjustMachines(s, [&game](double a, double b) { return randomBetween(game.random, a, b); });
+    if (!f.machines.empty())
+        adjustMachines(s, [&game](double a, double b) { return randomBetween(game.random, a, b); });
 
     resetEach(s.ladders, f.ladders, [&s](LadderObject& l, const LadderRecord& r, int i) {
         LadderObject fresh = LadderObject::fromRecord(s.grid, r, i);

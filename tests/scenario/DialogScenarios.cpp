@@ -12,7 +12,8 @@ namespace {
 
 std::vector<int> templatesOpened(const nlohmann::json& state) {
     std::vector<int> out;
-    for (const auto& d : state["dialogsOpened"]) out.push_back(d["template"]);
+    for (const auto& d : state["dialogsOpened"])
+        out.push_back(d["template"]);
     return out;
 }
 
@@ -30,7 +31,8 @@ std::string solutionKeys() {
 
 nlohmann::json charactersOf(const nlohmann::json& state) {
     nlohmann::json out = nlohmann::json::array();
-    for (const auto& c : state["characters"]) out.push_back({c["cellX"], c["cellY"], c["dead"], c["visible"]});
+    for (const auto& c : state["characters"])
+        out.push_back({c["cellX"], c["cellY"], c["dead"], c["visible"]});
     return out;
 }
 
@@ -51,15 +53,16 @@ TEST(DialogScenario, EscapeOpensQuitAndCancelResumes) {
     EXPECT_EQ(r.state["Camera"], alone.state["Camera"]);
     EXPECT_EQ(r.state["TileGrid"], alone.state["TileGrid"]);
     // Play went on after the dialog: a later Escape opens it again.
-    auto again = folder.run({"--stage", "1", "--ticks", "100"},
-                            press(50, "Escape") + press(60, "Return") + press(80, "Escape"));
+    auto again =
+        folder.run({"--stage", "1", "--ticks", "100"}, press(50, "Escape") + press(60, "Return") + press(80, "Escape"));
     EXPECT_EQ(templatesOpened(again.state), (std::vector<int>{144, 144}));
 }
 
 // Quit (one to the left of Cancel) unloads the Stage and returns to the main menu.
 TEST(DialogScenario, QuitReturnsToTheMainMenu) {
     SimFolder folder;
-    auto r = folder.run({"--stage", "1", "--ticks", "80"}, press(50, "Escape") + press(55, "Left") + press(60, "Return"));
+    auto r =
+        folder.run({"--stage", "1", "--ticks", "80"}, press(50, "Escape") + press(55, "Left") + press(60, "Return"));
     ASSERT_EQ(r.exitCode, 0) << r.stateText;
     EXPECT_EQ(templatesOpened(r.state), std::vector<int>{144});
     EXPECT_EQ(r.state["StageNumber"], -1);
@@ -94,7 +97,8 @@ TEST(DialogScenario, OptionsMenuReachesItsDialogs) {
     keys += press(50, "F3") + press(55, "Down") + press(60, "Return") + press(65, "Escape");  // Sound
     keys += press(70, "F3") + press(75, "Down") + press(78, "Down") + press(81, "Return") + press(85, "Escape");
     keys += press(90, "F3");
-    for (int i = 0; i < 3; ++i) keys += press(93 + 3 * i, "Down");
+    for (int i = 0; i < 3; ++i)
+        keys += press(93 + 3 * i, "Down");
     keys += press(105, "Return") + press(108, "Down") + press(111, "Return") + press(115, "Escape");  // 72 Hz
     keys += press(120, "F3") + press(123, "Up") + press(126, "Up") + press(129, "Return");            // Colour
     keys += press(133, "Down") + press(136, "Return") + press(140, "Escape");                         // 16 bit
@@ -117,8 +121,10 @@ TEST(DialogScenario, FunctionKeysSwitchFromDialogToDialog) {
     ASSERT_EQ(r.exitCode, 0) << r.stateText;
     EXPECT_EQ(templatesOpened(r.state), (std::vector<int>{146, 152, 146, 150, 154, 147}));
     EXPECT_EQ(r.state["ScreenOwned"], true);
-    for (const auto& [name, latched] : r.state["dialogLatches"].items()) EXPECT_EQ(latched, false) << name;
-    for (const auto& [name, raised] : r.state["dialogRequests"].items()) EXPECT_EQ(raised, false) << name;
+    for (const auto& [name, latched] : r.state["dialogLatches"].items())
+        EXPECT_EQ(latched, false) << name;
+    for (const auto& [name, raised] : r.state["dialogRequests"].items())
+        EXPECT_EQ(raised, false) << name;
 }
 
 // Define Keys takes a free key for a row, and refuses one another row has until a free one is pressed; Escape
@@ -126,9 +132,9 @@ TEST(DialogScenario, FunctionKeysSwitchFromDialogToDialog) {
 TEST(DialogScenario, DefineKeysCapturesAFreeKeyAndRefusesAUsedOne) {
     SimFolder folder;
     std::string keys = press(50, "F5");
-    keys += press(55, "Return") + press(58, "Z");                                         // Left Walk: Z
+    keys += press(55, "Return") + press(58, "Z");                                       // Left Walk: Z
     keys += press(61, "Down") + press(64, "Return") + press(67, "W") + press(70, "X");  // W is taken
-    keys += press(73, "Down") + press(76, "Return") + press(79, "Escape");               // Climb Up kept
+    keys += press(73, "Down") + press(76, "Return") + press(79, "Escape");              // Climb Up kept
     auto r = folder.run({"--stage", "1", "--ticks", "90"}, keys);
     ASSERT_EQ(r.exitCode, 0) << r.stateText;
     EXPECT_EQ(templatesOpened(r.state), std::vector<int>{147});

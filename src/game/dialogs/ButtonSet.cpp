@@ -7,7 +7,8 @@ namespace blixes {
 
 ButtonSet ButtonSet::row(std::vector<std::string> captions, int firstX, int step, int y) {
     ButtonSet set;
-    for (std::size_t i = 0; i < captions.size(); ++i) set.x.push_back(firstX + step * static_cast<int>(i));
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        set.x.push_back(firstX + step * static_cast<int>(i));
     set.captions = std::move(captions);
     set.y = y;
     return set;

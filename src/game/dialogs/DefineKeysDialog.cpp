@@ -36,9 +36,8 @@ bool usedByAnotherBinding(const Settings& s, int editIndex, int key) {
 void drawRows(Game& game, DefineKeysState& d, Surface& target) {
     drawButtons(game, target, d.buttons);
     for (int i = 0; i < Settings::KeyCount; ++i) {
-        const std::string name = i == d.editIndex
-                                     ? "|"
-                                     : keyName(game.settings.keyBindings[static_cast<std::size_t>(i)], game.hebrew);
+        const std::string name =
+            i == d.editIndex ? "|" : keyName(game.settings.keyBindings[static_cast<std::size_t>(i)], game.hebrew);
         drawTitle(target, game.fonts.text.get(), 279, 21 + 45 * i, name);
     }
 }

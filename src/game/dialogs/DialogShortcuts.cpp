@@ -16,13 +16,20 @@ void openDialogAt(Game& game, DialogKind kind) {
 
 std::optional<DialogKind> functionKeyDialog(int virtualKey) {
     switch (virtualKey - vk::F1 + 1) {
-        case 2: return DialogKind::Help;
-        case 3: return DialogKind::Options;
-        case 4: return DialogKind::Sound;
-        case 5: return DialogKind::Keys;
-        case 6: return DialogKind::Refresh;
-        case 7: return DialogKind::Colour;
-        default: return std::nullopt;
+        case 2:
+            return DialogKind::Help;
+        case 3:
+            return DialogKind::Options;
+        case 4:
+            return DialogKind::Sound;
+        case 5:
+            return DialogKind::Keys;
+        case 6:
+            return DialogKind::Refresh;
+        case 7:
+            return DialogKind::Colour;
+        default:
+            return std::nullopt;
     }
 }
 

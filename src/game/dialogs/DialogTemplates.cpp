@@ -24,8 +24,12 @@ constexpr std::array<DialogTemplate, 10> Templates{{
     {154, 150, 100, 123, 106},  // Colour Quality
 }};
 
-int unitsToX(int units) { return units * DialogBaseUnitX / 4; }
-int unitsToY(int units) { return units * DialogBaseUnitY / 8; }
+int unitsToX(int units) {
+    return units * DialogBaseUnitX / 4;
+}
+int unitsToY(int units) {
+    return units * DialogBaseUnitY / 8;
+}
 
 }  // namespace
 

@@ -14,12 +14,15 @@ struct DialogText {
     const char* hebrew;
 };
 
-inline std::string textOf(const Game& game, const DialogText& t) { return game.hebrew ? t.hebrew : t.english; }
+inline std::string textOf(const Game& game, const DialogText& t) {
+    return game.hebrew ? t.hebrew : t.english;
+}
 
 template <std::size_t N>
 std::vector<std::string> textsOf(const Game& game, const std::array<DialogText, N>& texts) {
     std::vector<std::string> out;
-    for (const DialogText& t : texts) out.push_back(textOf(game, t));
+    for (const DialogText& t : texts)
+        out.push_back(textOf(game, t));
     return out;
 }
 
@@ -28,8 +31,8 @@ inline constexpr const char* EndingWebAddress = "The Blixes, a free remake";
 
 namespace dialog_text {
 
-inline constexpr std::array<DialogText, 3> QuitCaptions{{
-    {"Quit", "חזרה"}, {"Cancel", "ביטול"}, {"Restart", "אתחל שלב"}}};
+inline constexpr std::array<DialogText, 3> QuitCaptions{
+    {{"Quit", "חזרה"}, {"Cancel", "ביטול"}, {"Restart", "אתחל שלב"}}};
 inline constexpr std::array<DialogText, 2> StageLostCaptions{{{"Quit", "חזרה"}, {"Restart", "אתחל שלב"}}};
 inline constexpr DialogText Ok{"O.K", "אישור"};
 inline constexpr std::array<DialogText, 6> OptionsCaptions{{{"Help", "הוראות משחק"},

@@ -35,11 +35,10 @@ void fadeDialogPicture(Game& game, DialogView& view, bool& firstPaint, DialogFad
     view.visible = true;
     Platform& p = game.platform;
     Surface& window = p.windowSurface();
-    colourFade(view.client, game.backBuffer, FadeRequest{0, 0, w, h, fade.steps, fade.bigSteps, 0, false, false},
-               [&] {
-                   window.blit(view.area.left, view.area.top, w, h, view.client, 0, 0);
-                   p.presentFadeStep();
-               });
+    colourFade(view.client, game.backBuffer, FadeRequest{0, 0, w, h, fade.steps, fade.bigSteps, 0, false, false}, [&] {
+        window.blit(view.area.left, view.area.top, w, h, view.client, 0, 0);
+        p.presentFadeStep();
+    });
 }
 
 void drawTitle(Surface& target, const Font* font, int x, int y, const std::string& text) {

@@ -27,16 +27,16 @@ void chooseColourDepth(Game& game, int button) {
     game.display.setColourDepth(game.platform, game.settings, button == 0 ? 32 : 16);
 }
 
-const DisplayChoice RefreshChoice{150,
-                                  DialogKind::Refresh,
-                                  {{{{"Choose the Screen", "בחר את קצב"}, 21, 9, 44, 9},
-                                    {{"Refresh Rate", "רענון המסך"}, 44, 34, 44, 34}}},
-                                  chooseRefreshRate};
-const DisplayChoice ColourChoice{154,
-                                 DialogKind::Colour,
-                                 {{{{"Choose the Screen", "בחר את"}, 21, 9, 64, 9},
-                                   {{"Color Quality", "איכות הצבע"}, 44, 34, 54, 34}}},
-                                 chooseColourDepth};
+const DisplayChoice RefreshChoice{
+    150,
+    DialogKind::Refresh,
+    {{{{"Choose the Screen", "בחר את קצב"}, 21, 9, 44, 9}, {{"Refresh Rate", "רענון המסך"}, 44, 34, 44, 34}}},
+    chooseRefreshRate};
+const DisplayChoice ColourChoice{
+    154,
+    DialogKind::Colour,
+    {{{{"Choose the Screen", "בחר את"}, 21, 9, 64, 9}, {{"Color Quality", "איכות הצבע"}, 44, 34, 54, 34}}},
+    chooseColourDepth};
 
 // The first paint fades the picture under the dialog; a later one draws one darkened copy of the dialog.
 void paint(Game& game, DialogState& d, const DisplayChoice& choice) {

@@ -13,11 +13,16 @@ constexpr int ReleaseWarmUpMessages = 5;
 // What each button opens; Help's pages and Back open nothing.
 std::optional<DialogKind> chosenDialog(int button) {
     switch (button) {
-        case 1: return DialogKind::Sound;
-        case 2: return DialogKind::Keys;
-        case 3: return DialogKind::Refresh;
-        case 4: return DialogKind::Colour;
-        default: return std::nullopt;
+        case 1:
+            return DialogKind::Sound;
+        case 2:
+            return DialogKind::Keys;
+        case 3:
+            return DialogKind::Refresh;
+        case 4:
+            return DialogKind::Colour;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -46,9 +46,15 @@ WindowProcedure quitDialog(Game& game, DialogStates& states) {
             drawButton(game, d.view.client, d.buttons, d.buttons.selected, ButtonHighlighted);
             d.view.show(game.platform);
             switch (d.buttons.selected) {
-                case QuitButtonQuit: quitToMainMenu(game, DialogKind::Quit, d); break;
-                case QuitButtonCancel: resume(game, d); break;
-                default: restartFromDialog(game, DialogKind::Quit, d); break;
+                case QuitButtonQuit:
+                    quitToMainMenu(game, DialogKind::Quit, d);
+                    break;
+                case QuitButtonCancel:
+                    resume(game, d);
+                    break;
+                default:
+                    restartFromDialog(game, DialogKind::Quit, d);
+                    break;
             }
         } else if (key == vk::Escape) {
             resume(game, d);

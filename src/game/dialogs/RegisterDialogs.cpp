@@ -22,6 +22,8 @@ void registerDialogs(Game& game) {
         game.dialogFactories[templateId] = [&game, states, procedure](int) { return procedure(game, *states); };
 }
 
-void openLoadingDialog(Game& game) { openDialogAt(game, DialogKind::StageComplete); }
+void openLoadingDialog(Game& game) {
+    openDialogAt(game, DialogKind::StageComplete);
+}
 
 }  // namespace blixes

@@ -21,20 +21,20 @@ TEST(DialogTemplates, UnitsBecomePixelsClippedToTheScreen) {
         Rect area;
     };
     const Case cases[] = {
-        {144, {195, 219, 630, 284}},  // 290 x 40 units at 130,135
-        {147, {150, 113, 595, 504}},  // Define Keys: room for eight rows of 45 from y 15
-        {150, {300, 243, 483, 551}},
-        {148, {0, 0, 800, 600}},      // Help's 640 x 480 units are wider than the screen
-        {153, {0, 0, 348, 195}},
-        {149, {}},                    // no such template
+        {144, {195, 219, 630, 284}},                           // 290 x 40 units at 130,135
+        {147, {150, 113, 595, 504}},                           // Define Keys: room for eight rows of 45 from y 15
+        {150, {300, 243, 483, 551}}, {148, {0, 0, 800, 600}},  // Help's 640 x 480 units are wider than the screen
+        {153, {0, 0, 348, 195}},     {149, {}},                // no such template
     };
-    for (const Case& c : cases) EXPECT_EQ(dialogArea(c.templateId), c.area) << c.templateId;
+    for (const Case& c : cases)
+        EXPECT_EQ(dialogArea(c.templateId), c.area) << c.templateId;
 }
 
 // Three one-point frames of distinct colours: normal, pressed, highlighted.
 Picture buttonPicture() {
     Picture p;
-    for (std::uint32_t colour : {0x0000ffu, 0x00ff00u, 0xff0000u}) p.frames.push_back(PictureFrame{{{0, 0, colour}}});
+    for (std::uint32_t colour : {0x0000ffu, 0x00ff00u, 0xff0000u})
+        p.frames.push_back(PictureFrame{{{0, 0, colour}}});
     return p;
 }
 
@@ -55,7 +55,7 @@ struct NavigationFixture {
     void hold(int key, bool down) { platform.setKeyState(key, down); }
 };
 
-constexpr Colour Normal = Colour::rgb(0xff, 0, 0);       // GDI 0x0000ff is red
+constexpr Colour Normal = Colour::rgb(0xff, 0, 0);  // GDI 0x0000ff is red
 constexpr Colour Pressed = Colour::rgb(0, 0xff, 0);
 constexpr Colour Highlighted = Colour::rgb(0, 0, 0xff);
 
@@ -63,7 +63,8 @@ TEST(DialogNavigation, AHeldKeyActsOnceUntilItsRelease) {
     NavigationFixture fx;
     ButtonSet set = ButtonSet::column({"a", "b", "c"}, 25, 15, 60, true);
     fx.hold(vk::Down, true);
-    for (int message = 0; message < 5; ++message) navigate(fx.game, fx.view, set);
+    for (int message = 0; message < 5; ++message)
+        navigate(fx.game, fx.view, set);
     EXPECT_EQ(set.selected, 1);
     EXPECT_EQ(fx.frameAt(set, 0), Normal);
     EXPECT_EQ(fx.frameAt(set, 1), Highlighted);
@@ -82,8 +83,8 @@ TEST(DialogNavigation, TheSelectionWrapsBothWaysAlongItsAxis) {
         int start, key, expected;
     };
     const Case cases[] = {
-        {false, 0, vk::Left, 2},  {false, 2, vk::Right, 0}, {false, 1, vk::Up, 1},   // Up moves no row
-        {true, 0, vk::Up, 2},     {true, 2, vk::Down, 0},   {true, 1, vk::Left, 1},  // nor Left a column
+        {false, 0, vk::Left, 2}, {false, 2, vk::Right, 0}, {false, 1, vk::Up, 1},   // Up moves no row
+        {true, 0, vk::Up, 2},    {true, 2, vk::Down, 0},   {true, 1, vk::Left, 1},  // nor Left a column
     };
     for (const Case& c : cases) {
         NavigationFixture fx;
@@ -160,13 +161,18 @@ struct DialogGame {
     }
     std::vector<int> opened() const {
         std::vector<int> out;
-        for (const auto& d : platform.record().dialogsOpened) out.push_back(d.templateId);
+        for (const auto& d : platform.record().dialogsOpened)
+            out.push_back(d.templateId);
         return out;
     }
 };
 
-ScriptEvent down(std::int64_t tick, int key) { return ScriptEvent{tick, ScriptEvent::Kind::KeyDown, key}; }
-ScriptEvent up(std::int64_t tick, int key) { return ScriptEvent{tick, ScriptEvent::Kind::KeyUp, key}; }
+ScriptEvent down(std::int64_t tick, int key) {
+    return ScriptEvent{tick, ScriptEvent::Kind::KeyDown, key};
+}
+ScriptEvent up(std::int64_t tick, int key) {
+    return ScriptEvent{tick, ScriptEvent::Kind::KeyUp, key};
+}
 
 TEST(DialogShortcuts, FunctionKeysNameTheirDialogsUnlessAlreadyRequested) {
     DialogGame g({});
@@ -178,7 +184,8 @@ TEST(DialogShortcuts, FunctionKeysNameTheirDialogsUnlessAlreadyRequested) {
         g.game.dialogs.request(kind) = true;
         EXPECT_FALSE(functionKeyShortcut(g.game, key, true)) << key;
     }
-    for (int key : {vk::F1, vk::F1 + 7, vk::Escape, vk::Return}) EXPECT_FALSE(functionKeyShortcut(g.game, key, true));
+    for (int key : {vk::F1, vk::F1 + 7, vk::Escape, vk::Return})
+        EXPECT_FALSE(functionKeyShortcut(g.game, key, true));
     EXPECT_TRUE(g.opened().empty()) << "a test opens nothing";
 }
 
@@ -204,8 +211,10 @@ TEST(DialogClose, AFunctionKeyClosesTheDialogAndIsForwarded) {
     for (const Message& m : g.mainKeys)
         if (m.type == MessageType::KeyDown && m.lParam == ForwardedKey) forwarded.push_back(m.wParam);
     EXPECT_EQ(forwarded, (std::vector<std::int64_t>{vk::F1 + 3, vk::F1 + 2}));
-    for (bool latched : g.game.dialogs.latched) EXPECT_FALSE(latched);
-    for (bool raised : g.game.dialogs.requested) EXPECT_FALSE(raised);
+    for (bool latched : g.game.dialogs.latched)
+        EXPECT_FALSE(latched);
+    for (bool raised : g.game.dialogs.requested)
+        EXPECT_FALSE(raised);
     EXPECT_TRUE(g.game.menu.menuKeyArmed);
 }
 
@@ -241,11 +250,20 @@ TEST(DialogTexts, KeyNamesInBothLanguages) {
         const char* english;
         const char* hebrew;
     };
-    const Case cases[] = {{16, "Shift", "Shift"},        {17, "Ctrl", "Ctrl"},       {32, "Space", "מקש רווח "},
-                          {37, "Left Arrow", "חץ שמאלה"}, {40, "Down Arrow", "חץ למטה"}, {45, "Insert", "Insert"},
-                          {'A', "A", "ש"},               {'Q', "Q", "/"},            {'W', "W", "w"},
-                          {'Z', "Z", "ז"},               {'7', "7", "7"},            {0, "", ""},
-                          {vk::F1, "", ""},              {-5, "", ""}};
+    const Case cases[] = {{16, "Shift", "Shift"},
+                          {17, "Ctrl", "Ctrl"},
+                          {32, "Space", "מקש רווח "},
+                          {37, "Left Arrow", "חץ שמאלה"},
+                          {40, "Down Arrow", "חץ למטה"},
+                          {45, "Insert", "Insert"},
+                          {'A', "A", "ש"},
+                          {'Q', "Q", "/"},
+                          {'W', "W", "w"},
+                          {'Z', "Z", "ז"},
+                          {'7', "7", "7"},
+                          {0, "", ""},
+                          {vk::F1, "", ""},
+                          {-5, "", ""}};
     for (const Case& c : cases) {
         EXPECT_EQ(keyName(c.key, false), c.english) << c.key;
         EXPECT_EQ(keyName(c.key, true), c.hebrew) << c.key;

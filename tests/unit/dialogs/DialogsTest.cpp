@@ -12,8 +12,12 @@
 namespace blixes {
 namespace {
 
-ScriptEvent down(std::int64_t tick, int key) { return ScriptEvent{tick, ScriptEvent::Kind::KeyDown, key}; }
-ScriptEvent up(std::int64_t tick, int key) { return ScriptEvent{tick, ScriptEvent::Kind::KeyUp, key}; }
+ScriptEvent down(std::int64_t tick, int key) {
+    return ScriptEvent{tick, ScriptEvent::Kind::KeyDown, key};
+}
+ScriptEvent up(std::int64_t tick, int key) {
+    return ScriptEvent{tick, ScriptEvent::Kind::KeyUp, key};
+}
 // Pressed at tick, released one tick later.
 void press(std::vector<ScriptEvent>& script, std::int64_t tick, int key) {
     script.push_back(down(tick, key));
@@ -65,11 +69,15 @@ TEST(DisplayChoiceDialogs, EnterSwitchesTheDisplayAndTheDialogStays) {
     struct Case {
         int functionKey, downs, refreshRate, colourDepth;
     };
-    const Case cases[] = {{vk::F1 + 5, 0, 60, 32}, {vk::F1 + 5, 4, 100, 32}, {vk::F1 + 5, 1, 72, 32},
-                          {vk::F1 + 6, 1, 60, 16}, {vk::F1 + 6, 2, 60, 32}};
+    const Case cases[] = {{vk::F1 + 5, 0, 60, 32},
+                          {vk::F1 + 5, 4, 100, 32},
+                          {vk::F1 + 5, 1, 72, 32},
+                          {vk::F1 + 6, 1, 60, 16},
+                          {vk::F1 + 6, 2, 60, 32}};
     for (const Case& c : cases) {
         std::vector<ScriptEvent> script;
-        for (int i = 0; i < c.downs; ++i) press(script, 2 + 2 * i, vk::Down);
+        for (int i = 0; i < c.downs; ++i)
+            press(script, 2 + 2 * i, vk::Down);
         press(script, 20, vk::Return);
         press(script, 30, vk::Escape);
         DialogGame g(script);
@@ -116,8 +124,10 @@ TEST(DefineKeysDialog, TheCapturedKeyFollowsTheScanOrderAndRefusesDuplicates) {
     for (const Case& c : cases) {
         std::vector<ScriptEvent> script;
         press(script, 2, vk::Return);
-        for (int key : c.held) script.push_back(down(5, key));
-        for (int key : c.held) script.push_back(up(8, key));
+        for (int key : c.held)
+            script.push_back(down(5, key));
+        for (int key : c.held)
+            script.push_back(up(8, key));
         press(script, 12, vk::Escape);
         DialogGame g(script);
         functionKeyShortcut(g.game, vk::F1 + 4, false);
@@ -201,8 +211,10 @@ TEST(HebrewDialogs, TextRunsRightToLeft) {
     ASSERT_GT(shin, vav + 4) << "the glyphs tell apart by width";
     const auto both = inkColumns("שו");
     int firstRun = 0, x = 0;
-    while (x < 200 && !both[static_cast<std::size_t>(x)]) ++x;
-    while (x < 200 && both[static_cast<std::size_t>(x)]) ++x, ++firstRun;
+    while (x < 200 && !both[static_cast<std::size_t>(x)])
+        ++x;
+    while (x < 200 && both[static_cast<std::size_t>(x)])
+        ++x, ++firstRun;
     EXPECT_LE(firstRun, vav + 1) << "vav is on the left";
     EXPECT_EQ(textOf(game, dialog_text::Ok), "אישור");
 #ifdef BLIXES_HEBREW

@@ -69,7 +69,8 @@ TEST(StageRestart, PutsEveryObjectAndCharacterBackAsTheStageFileHasThem) {
         EXPECT_FALSE(fx.game.party[c].dead);
         EXPECT_FALSE(fx.game.party[c].arriving) << "no second appearance";
         EXPECT_EQ(fx.game.party[c].frame, 0);
-        for (Item* held : fx.game.party[c].items) EXPECT_EQ(held, nullptr);
+        for (Item* held : fx.game.party[c].items)
+            EXPECT_EQ(held, nullptr);
     }
     EXPECT_EQ(fx.game.party.currentCharacter, 0);
     EXPECT_EQ(fx.game.tick.stageStartTicks, 100);
