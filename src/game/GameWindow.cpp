@@ -9,6 +9,7 @@
 #include "game/KeyboardControl.h"
 #include "game/MenuLoader.h"
 #include "game/Refusal.h"
+#include "game/dialogs/RegisterDialogs.h"
 #include "game/StageLoader.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/MenuStart.h"
@@ -43,6 +44,7 @@ void GameWindow::missingFile(const std::string& path) {
 
 void GameWindow::startUp() {
     Platform& p = game_.platform;
+    registerDialogs(game_);
     // The argument list of the video players; the first is the program-name slot.
     game_.videoPlayerArguments = {"child", "ixpnena", "jtppvji"};
     p.showCursor(false);
