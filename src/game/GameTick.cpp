@@ -1,8 +1,8 @@
 #include "game/GameTick.h"
 
-#include <stdexcept>
 
 #include "game/PlayStep.h"
+#include "game/dialogs/DialogShortcuts.h"
 #include "platform/VirtualKeys.h"
 #include "render/ColourFade.h"
 
@@ -108,15 +108,7 @@ bool exitTestPasses(const Game& game) {
     return true;
 }
 
-void openDialog(Game& game, DialogKind kind) {
-    const DialogInfo& info = dialogInfo(kind);
-    auto factory = game.dialogFactories.find(info.templateId);
-    if (factory == game.dialogFactories.end())
-        throw std::logic_error("no dialog is built from template " + std::to_string(info.templateId));
-    game.dialogs.latch(kind) = true;
-    game.shell.screenOwned = false;
-    game.platform.runModal(info.templateId, Rect{0, 0, 800, 600}, factory->second(info.templateId));
-}
+void openDialog(Game& game, DialogKind kind) { openDialogAt(game, kind); }
 
 void gameTick(Game& game) {
     if (!tickHead(game)) return;

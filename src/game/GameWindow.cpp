@@ -7,6 +7,7 @@
 #include "game/GameFrame.h"
 #include "game/GameTick.h"
 #include "game/KeyboardControl.h"
+#include "game/dialogs/DialogShortcuts.h"
 #include "game/MenuLoader.h"
 #include "game/Refusal.h"
 #include "game/dialogs/RegisterDialogs.h"
@@ -175,6 +176,9 @@ void GameWindow::paintSplash() {
 
 std::int64_t GameWindow::keyDown(const Message& message) {
     ShellFlags& s = game_.shell;
+    // A key an open dialog closed with and handed on: F2..F7 open their own dialog next.
+    if (game_.stageNumber != -1 && message.lParam == ForwardedKey)
+        functionKeyShortcut(game_, static_cast<int>(message.wParam), false);
     if (s.introVideoRunning || s.creditsTick >= 0) return 0;
     if (s.splashShowing) {
         // A key ends the splash two ticks later.

@@ -52,6 +52,40 @@ bool refuse(Game& game, const DataError& error) {
 
 }  // namespace
 
+void applyDigitSequences(Game& game, int n) {
+    const StageDigits digits = digitSequencesOf(n);
+    for (std::size_t row = 0; row < 3; ++row)
+        if (digits.rows[row]) game.digitSequences[row] = *digits.rows[row];
+}
+
+void resetStageState(Game& game) {
+    game.tick.shownNote = -1;
+    game.dialogs = DialogRequests{};
+    game.tick.gameFinished = false;
+    game.party.currentCharacter = 0;
+    game.camera = CameraView{game.party[0].cameraX, game.party[0].cameraY};
+    for (int c = 0; c < 3; ++c) {
+        Character& ch = game.party[c];
+        ch.dead = false;
+        ch.arriving = true;
+        ch.frame = 12;
+    }
+    game.tick.stageStartTicks = 0;
+    game.tick.keyHintBarVisible = true;
+    game.hudRedrawRequested = true;
+    game.switchInProgress = false;
+    game.movement = MovementCounters{};
+    game.keyboard.inventoryMode = false;
+    game.keyboard.movingItem = false;
+    game.keypad.resetForStage();
+    game.tick.carryPhase = false;
+    game.tick.stage2Count = 0;
+    game.tick.stage2FirstDone = false;
+    game.tick.stage2ThirdDone = false;
+    game.abilities = AbilityState{};
+    game.scripts = ScriptState{};
+}
+
 void unloadStage(Game& game) {
     if (game.stage) releaseEnemies(game.stage->enemies);
     game.stage.reset();
@@ -168,39 +202,12 @@ bool loadStage(Game& game, int n) {
     s.itemCount = static_cast<int>(s.items.size());
     s.itemCountAtLoad = s.itemCount;
 
-    const StageDigits digits = digitSequencesOf(n);
-    for (std::size_t row = 0; row < 3; ++row)
-        if (digits.rows[row]) game.digitSequences[row] = *digits.rows[row];
+    applyDigitSequences(game, n);
 
     game.stage = std::move(s);
     game.stageNumber = n;
 
-    // The per-Stage state every Stage begins with.
-    game.tick.shownNote = -1;
-    game.dialogs = DialogRequests{};
-    game.tick.gameFinished = false;
-    game.party.currentCharacter = 0;
-    game.camera = CameraView{game.party[0].cameraX, game.party[0].cameraY};
-    for (int c = 0; c < 3; ++c) {
-        Character& ch = game.party[c];
-        ch.dead = false;
-        ch.arriving = true;
-        ch.frame = 12;
-    }
-    game.tick.stageStartTicks = 0;
-    game.tick.keyHintBarVisible = true;
-    game.hudRedrawRequested = true;
-    game.switchInProgress = false;
-    game.movement = MovementCounters{};
-    game.keyboard.inventoryMode = false;
-    game.keyboard.movingItem = false;
-    game.keypad.resetForStage();
-    game.tick.carryPhase = false;
-    game.tick.stage2Count = 0;
-    game.tick.stage2FirstDone = false;
-    game.tick.stage2ThirdDone = false;
-    game.abilities = AbilityState{};
-    game.scripts = ScriptState{};
+    resetStageState(game);
     return true;
 }
 

@@ -12,4 +12,10 @@ bool loadStage(Game& game, int n);
 // Releases everything the loaded Stage owns (the enemy kinds' strips included).
 void unloadStage(Game& game);
 
+// The keypad codes of Stage n; rows the Stage does not give keep what they held.
+void applyDigitSequences(Game& game, int n);
+// The per-Stage state every Stage begins with: no note, no requests, Little Blix current with the Camera on her,
+// the Characters about to appear, the key hints shown, the HUD to be drawn, and every per-Stage counter afresh.
+void resetStageState(Game& game);
+
 }  // namespace blixes

@@ -1,5 +1,7 @@
 #include "game/StageRestart.h"
 
+#include "game/StageLoader.h"
+
 #include <algorithm>
 
 #include "data/StageFile.h"
@@ -115,36 +117,14 @@ bool restartStage(Game& game) {
     resetItems(game, s);
     s.machineShots.clear();
 
-    const StageDigits digits = digitSequencesOf(n);
-    for (std::size_t row = 0; row < 3; ++row)
-        if (digits.rows[row]) game.digitSequences[row] = *digits.rows[row];
-
+    applyDigitSequences(game, n);
     // The per-Stage state as a load leaves it, except that the Characters are already there.
-    game.tick.shownNote = -1;
-    game.dialogs = DialogRequests{};
-    game.tick.gameFinished = false;
-    game.party.currentCharacter = 0;
-    game.camera = CameraView{game.party[0].cameraX, game.party[0].cameraY};
-    for (int c = 0; c < 3; ++c) {
-        Character& ch = game.party[c];
-        ch.dead = false;
-        ch.arriving = false;
-        ch.frame = 0;
+    resetStageState(game);
+    for (Character& c : game.party.characters) {
+        c.arriving = false;
+        c.frame = 0;
     }
     game.tick.stageStartTicks = 100;
-    game.tick.keyHintBarVisible = true;
-    game.hudRedrawRequested = true;
-    game.switchInProgress = false;
-    game.movement = MovementCounters{};
-    game.keyboard.inventoryMode = false;
-    game.keyboard.movingItem = false;
-    game.exitUnlocked = false;
-    game.tick.carryPhase = false;
-    game.tick.stage2Count = 0;
-    game.tick.stage2FirstDone = false;
-    game.tick.stage2ThirdDone = false;
-    game.abilities = AbilityState{};
-    game.scripts = ScriptState{};
     return true;
 }
 

@@ -22,13 +22,6 @@ std::string press(int tick, const std::string& key) {
     return std::to_string(tick) + " down " + key + "\n" + std::to_string(tick + 1) + " up " + key + "\n";
 }
 
-std::string solutionKeys() {
-    std::ifstream in(std::string(BLIXES_SOURCE_DIR) + "/tests/scenario/stage01-solution.keys");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 nlohmann::json charactersOf(const nlohmann::json& state) {
     nlohmann::json out = nlohmann::json::array();
     for (const auto& c : state["characters"])
@@ -145,7 +138,7 @@ TEST(DialogScenario, DefineKeysCapturesAFreeKeyAndRefusesAUsedOne) {
 // password and loads its Stage. The demo data has no Stage 11, whose loading ends the program the usual way.
 TEST(DialogScenario, StageOneSolutionOpensStageCompleteAndLoadsTheNextEntry) {
     SimFolder folder;
-    auto r = folder.run({"--stage", "1", "--ticks", "1600"}, solutionKeys());
+    auto r = folder.run({"--stage", "1", "--ticks", "1600"}, stage1SolutionKeys());
     ASSERT_EQ(r.exitCode, 0) << r.stateText;
     ASSERT_EQ(templatesOpened(r.state), std::vector<int>{151});
     EXPECT_EQ(r.state["dialogsOpened"][0]["tick"], 1522);
@@ -166,14 +159,14 @@ TEST(DialogScenario, StageOneSolutionGoesOnToTheNextStageOnOk) {
     for (const auto& entry : std::filesystem::directory_iterator(folder.res() / "Stage01"))
         if (entry.path().extension() == ".thd")
             std::filesystem::copy_file(entry.path(), folder.res() / "Stage11" / entry.path().filename());
-    auto waiting = folder.run({"--stage", "1", "--ticks", "1560"}, solutionKeys());
+    auto waiting = folder.run({"--stage", "1", "--ticks", "1560"}, stage1SolutionKeys());
     ASSERT_EQ(waiting.exitCode, 0) << waiting.stateText;
     EXPECT_TRUE(waiting.state["messageBoxes"].empty()) << waiting.state["messageBoxes"].dump();
     EXPECT_EQ(waiting.state["dialogLatches"]["StageCompleteLatch"], true) << "waits for O.K";
     EXPECT_EQ(waiting.state["StageNumber"], 11);
     EXPECT_EQ(waiting.state["StageComplete"], true);
 
-    auto r = folder.run({"--stage", "1", "--ticks", "1600"}, solutionKeys() + press(1570, "Return"));
+    auto r = folder.run({"--stage", "1", "--ticks", "1600"}, stage1SolutionKeys() + press(1570, "Return"));
     ASSERT_EQ(r.exitCode, 0) << r.stateText;
     EXPECT_EQ(templatesOpened(r.state), std::vector<int>{151});
     EXPECT_EQ(r.state["dialogLatches"]["StageCompleteLatch"], false);

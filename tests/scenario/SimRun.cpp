@@ -7,6 +7,13 @@
 #include <stdexcept>
 
 namespace blixes::test {
+
+std::string sourceText(const std::string& relative) {
+    std::ifstream in(std::string(BLIXES_SOURCE_DIR) + "/" + relative, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + relative + " from the source tree");
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 namespace fs = std::filesystem;
 
 SimFolder::SimFolder() {

@@ -7,6 +7,11 @@
 
 namespace blixes::test {
 
+// The text of a file of the source tree (a key script of content/, for example); throws when it cannot be read.
+std::string sourceText(const std::string& relative);
+// The key script of the demo Stage 1's solution.
+inline std::string stage1SolutionKeys() { return sourceText("content/stages/Stage01/solution.keys"); }
+
 // A scratch folder with a res/ of its own, for one headless run of the real program.
 class SimFolder {
 public:

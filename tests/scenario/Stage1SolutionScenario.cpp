@@ -10,20 +10,14 @@
 namespace blixes::test {
 namespace {
 
-std::string keysOf(const std::string& name) {
-    std::ifstream in(std::string(BLIXES_SOURCE_DIR) + "/content/stages/Stage01/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-std::string solutionKeys() { return keysOf("solution.keys"); }
+std::string keysOf(const std::string& name) { return sourceText("content/stages/Stage01/" + name); }
 
 // The tick the last Character steps into the arch; the next one finishes the Stage.
 constexpr int ExitTick = 1521;
 
 TEST(Stage1Solution, EveryPuzzleIsSolvedAndAllThreeStandInTheExit) {
     SimFolder folder;
-    auto r = folder.run({"--stage", "1", "--ticks", std::to_string(ExitTick)}, solutionKeys());
+    auto r = folder.run({"--stage", "1", "--ticks", std::to_string(ExitTick)}, stage1SolutionKeys());
     ASSERT_EQ(r.exitCode, 0) << r.stateText;
     const auto& s = r.state;
     ASSERT_TRUE(s["messageBoxes"].empty()) << s["messageBoxes"].dump();
@@ -48,7 +42,7 @@ TEST(Stage1Solution, EveryPuzzleIsSolvedAndAllThreeStandInTheExit) {
 // One tick short of the arch the Stage is not finished.
 TEST(Stage1Solution, OneStepShortOfTheArchTheExitIsNotReached) {
     SimFolder folder;
-    auto r = folder.run({"--stage", "1", "--ticks", std::to_string(ExitTick - 1)}, solutionKeys());
+    auto r = folder.run({"--stage", "1", "--ticks", std::to_string(ExitTick - 1)}, stage1SolutionKeys());
     ASSERT_EQ(r.exitCode, 0) << r.stateText;
     EXPECT_EQ(r.state["ExitReached"], false);
 }

@@ -40,12 +40,9 @@ bool functionKeyShortcut(Game& game, int virtualKey, bool testOnly) {
     return true;
 }
 
-void forwardFunctionKey(Game& game, DialogStates& states, int virtualKey) {
-    const int before = states.openings;
+void forwardFunctionKey(Game& game, int virtualKey) {
+    // The main window offers it to the shortcuts: during play as a forwarded key, in the menu as a key press.
     game.platform.sendMessage(Message{MessageType::KeyDown, virtualKey, ForwardedKey});
-    // The main window's play routing may not offer forwarded keys to the shortcuts; then the key opens its
-    // dialog from here, as the main window would have.
-    if (states.openings == before) functionKeyShortcut(game, virtualKey, false);
 }
 
 void closeDialog(Game& game, DialogStates& states, DialogKind kind, DialogState& dialog, int closingKey) {
@@ -58,7 +55,7 @@ void closeDialog(Game& game, DialogStates& states, DialogKind kind, DialogState&
     game.menu.menuKeyArmed = true;
     dialog.firstPaint = true;
     game.platform.invalidate();
-    if (functionKeyDialog(closingKey)) forwardFunctionKey(game, states, closingKey);
+    if (functionKeyDialog(closingKey)) forwardFunctionKey(game, closingKey);
 }
 
 }  // namespace blixes

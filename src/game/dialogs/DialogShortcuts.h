@@ -25,6 +25,6 @@ bool functionKeyShortcut(Game& game, int virtualKey, bool testOnly);
 void closeDialog(Game& game, DialogStates& states, DialogKind kind, DialogState& dialog, int closingKey);
 
 // Sends the key to the main window as a dialog's forwarded key.
-void forwardFunctionKey(Game& game, DialogStates& states, int virtualKey);
+void forwardFunctionKey(Game& game, int virtualKey);
 
 }  // namespace blixes

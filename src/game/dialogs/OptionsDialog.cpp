@@ -50,7 +50,7 @@ void leave(Game& game, DialogStates& states, DialogState& d, int key) {
     game.platform.invalidate();
     game.shell.gamePaused = false;
     d.warmUp = 0;
-    if (functionKeyDialog(key)) forwardFunctionKey(game, states, key);
+    if (functionKeyDialog(key)) forwardFunctionKey(game, key);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ WindowProcedure quitDialog(Game& game, DialogStates& states) {
             resume(game, d);
         } else if (functionKeyShortcut(game, key, true)) {
             resume(game, d);
-            forwardFunctionKey(game, states, key);
+            forwardFunctionKey(game, key);
         }
         return 0;
     };

@@ -1,6 +1,7 @@
 #include "game/StageLoader.h"
 #include "game/dialogs/DialogProcedures.h"
 #include "game/dialogs/DialogTexts.h"
+#include "game/menu/StageVideo.h"
 #include "platform/Files.h"
 #include "platform/VirtualKeys.h"
 
@@ -11,7 +12,6 @@ constexpr int StageCompleteTemplate = 151;
 constexpr int TimerId = 0;
 // After a Stage transition the GameTick runs a little faster, until the next focus change.
 constexpr int TransitionTimerPeriodMs = 45;
-constexpr int TimerPeriodMs = 50;
 constexpr int EndingStageNumber = 99;
 
 void drawPasswordLines(Game& game, Surface& target, const std::string& password) {
@@ -44,17 +44,6 @@ void drawTexts(Game& game, StageCompleteState& d) {
         drawPasswordLines(game, target, d.shownPassword);
         drawTitle(target, font, he ? 130 : 30, 99, he ? "...השלב בטעינה" : "Loading Stage Please Wait...");
     }
-}
-
-// The logo video before Stage 1 from the menu; the game waits for its player.
-void playStageVideo(Game& game) {
-    Platform& p = game.platform;
-    game.shell.stageVideoRunning = true;
-    p.killTimer(TimerId);
-    p.runProgramAndWait((executableFolder() / "vantor2").string(), game.videoPlayerArguments);
-    p.setTimer(TimerId, TimerPeriodMs);
-    game.shell.stageVideoRunning = false;
-    game.shell.introVideoRunning = false;
 }
 
 // A start from the main menu: the Stage loads while its password shows, then play begins.

@@ -1,7 +1,7 @@
 #include "game/menu/MainMenu.h"
 
 #include "game/GameWindow.h"
-#include "game/menu/MenuDialogs.h"
+#include "game/dialogs/DialogShortcuts.h"
 #include "platform/VirtualKeys.h"
 #include "render/Blitter.h"
 #include "render/ColourFade.h"
@@ -12,7 +12,6 @@ namespace {
 constexpr int ScreenWidth = 800;
 constexpr int ScreenHeight = 600;
 constexpr int ItemCount = 4;
-constexpr int OptionsTemplate = 146;
 
 // Where each item's picture goes; the Hebrew pictures of the lower items start further left.
 Point itemPlace(int item, bool hebrew) {
@@ -66,7 +65,7 @@ void enterPressed(Game& game) {
             game.shell.gamePaused = true;
             game.shell.screenOwned = false;
             game.backBuffer.blit(0, 0, ScreenWidth, ScreenHeight, p.windowSurface(), 0, 0);
-            openDialogByTemplate(game, OptionsTemplate);
+            openDialogAt(game, DialogKind::Options);
             break;
         default:
             p.sendMessage(Message{MessageType::Destroy, 0, 0});
@@ -108,7 +107,7 @@ void menuKeyDown(Game& game, int key) {
     MainMenuState& menu = game.menu;
     if (!menu.menuKeyArmed) return;
     menu.menuKeyArmed = false;
-    if (openShortcutDialog(game, key)) return;
+    if (functionKeyShortcut(game, key, false)) return;
 
     Platform& p = game.platform;
     if (key == vk::Up || key == vk::Down) {

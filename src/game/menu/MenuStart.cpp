@@ -1,15 +1,8 @@
 #include "game/menu/MenuStart.h"
 
-#include "game/menu/MenuDialogs.h"
-#include "game/menu/StageVideo.h"
+#include "game/dialogs/RegisterDialogs.h"
 
 namespace blixes {
-namespace {
-
-constexpr int LoadingTemplate = 151;
-
-}  // namespace
-
 void startGameFromMenu(Game& game) {
     MainMenuState& menu = game.menu;
     const PasswordTable& table = game.passwords;
@@ -32,11 +25,8 @@ void startGameFromMenu(Game& game) {
     // The stage video is due once the Stage is loaded; meanwhile the GameTick and the paints wait.
     if (game.stageNumber == 1 && !menu.passwordRejected) game.shell.stageVideoRunning = true;
 
-    openDialogByTemplate(game, LoadingTemplate);
-
-    // The loading dialog plays the due video itself; one it left due is played now.
-    if (game.shell.stageVideoRunning) playStageVideo(game);
-    menu.passwordRejected = false;
+    // The loading dialog loads the Stage, plays the due stage video and starts play.
+    openLoadingDialog(game);
 }
 
 }  // namespace blixes

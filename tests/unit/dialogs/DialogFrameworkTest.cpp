@@ -3,6 +3,8 @@
 // headless backend.
 #include <gtest/gtest.h>
 
+#include "game/menu/MainMenu.h"
+
 #include "game/GameTick.h"
 #include "game/dialogs/ButtonSet.h"
 #include "game/dialogs/DialogShortcuts.h"
@@ -155,6 +157,9 @@ struct DialogGame {
         platform.createMainWindow("t", 800, 600, [this](const Message& m) -> std::int64_t {
             if (m.type == MessageType::Timer) gameTick(game);
             if (m.type == MessageType::KeyDown || m.type == MessageType::KeyUp) mainKeys.push_back(m);
+            // The main window's routing: in the menu the menu takes the key and offers it to the shortcuts.
+            if (m.type == MessageType::KeyDown && game.stageNumber == -1) menuKeyDown(game, static_cast<int>(m.wParam));
+            if (m.type == MessageType::KeyUp && game.stageNumber == -1) menuKeyUp(game);
             return 0;
         });
         platform.setTimer(0, 50);

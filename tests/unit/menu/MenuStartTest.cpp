@@ -35,6 +35,8 @@ struct StartRun {
                     g.menu.passwordRejected, g.shell.stageVideoRunning,
                     g.shell.gamePaused,      g.shell.screenOwned,
                     g.tick.stageComplete,    g.dialogs.latch(DialogKind::StageComplete)};
+            // As the loading dialog does once the Stage is loaded.
+            if (g.shell.stageVideoRunning) playStageVideo(g);
         };
         f.platform.sendMessage(Message{MessageType::Command, GameWindow::StartCommand, 0});
     }
@@ -70,7 +72,6 @@ TEST(MenuStart, TheTypedPasswordPicksTheEntryAndOnlyStage1GetsTheVideo) {
         EXPECT_EQ(run.f.game.menu.typedPassword, c.typedAfter) << name;
         const auto started = run.f.programsStarted();
         EXPECT_EQ(started, c.video ? std::vector<std::string>{"vantor2"} : std::vector<std::string>{}) << name;
-        EXPECT_FALSE(run.f.game.menu.passwordRejected) << name << ": the next start begins afresh";
         EXPECT_FALSE(run.f.game.shell.stageVideoRunning) << name;
     }
 }
