@@ -144,7 +144,8 @@ void pace(EnemyContext& context, Enemy& e) {
 }
 
 void attack(EnemyContext& context, Enemy& e) {
-    if (e.subTicks > RewindTick - 1) e.frame = AttackHeldFrame;
+    // From the rewind on, the strip is back on its held frame at every tick.
+    if (e.subTicks >= RewindTick) e.frame = AttackHeldFrame;
     ++e.frame;
     if (e.frame <= AttackHeldFrame) return;
     e.frame = AttackHeldFrame;
