@@ -1,0 +1,77 @@
+// Headless runs of a small Stage 1 with one Enemy of each kind among the Characters.
+#include <gtest/gtest.h>
+
+#include "../support/SmallStage.h"
+#include "SimRun.h"
+
+namespace blixes::test {
+namespace {
+
+// The small Stage with an Enemy of every kind standing on its floor (row 50), each as large as the demo art is
+// drawn for, spread along the Stage from the Characters on the left to the stomper on the right.
+StageFile stageWithEveryKind() {
+    StageFile f = smallStage();
+    struct Placed {
+        int kind, x, w, h, left, right;
+    };
+    const Placed placed[] = {
+        {0, 20, 4, 5, 18, 40}, {1, 30, 3, 6, 28, 45}, {2, 40, 3, 6, 38, 55}, {3, 50, 3, 4, 50, 50},
+        {4, 55, 5, 5, 55, 70}, {5, 60, 3, 3, 60, 75}, {6, 70, 3, 4, 70, 85}, {7, 85, 6, 8, 75, 98},
+    };
+    // Slot s holds the Enemy of kind s.
+    for (const Placed& p : placed)
+        f.enemies.push_back(EnemyRecord{p.x, 49 - p.h, p.x + p.w, 49, p.kind, p.left - p.x, p.right - p.x});
+    return f;
+}
+
+void expectEveryEnemyInTheGrid(const nlohmann::json& s) {
+    const int cols = s["TileGrid"]["cols"];
+    const int rows = s["TileGrid"]["rows"];
+    for (const auto& e : s["enemies"]) {
+        const int left = static_cast<int>(e["x"].get<double>());
+        const int top = static_cast<int>(e["y"].get<double>());
+        const int kind = e["kind"];
+        EXPECT_GE(left, 0) << "kind " << kind;
+        EXPECT_GE(top, 0) << "kind " << kind;
+        EXPECT_LT(left + e["width"].get<int>(), cols) << "kind " << kind;
+        EXPECT_LT(top + e["height"].get<int>(), rows) << "kind " << kind;
+    }
+}
+
+// Three thousand ticks (two and a half minutes) of every kind among the Characters: the program runs to the end
+// of the script and every Enemy is still inside the TileGrid.
+TEST(EnemyScenario, EveryKindPlaysThreeThousandTicksWithoutLeavingTheTileGrid) {
+    SimFolder folder;
+    writeSmallStage(folder.res(), stageWithEveryKind());
+    auto r = folder.run({"--stage", "1", "--ticks", "3000"});
+    ASSERT_EQ(r.exitCode, 0);
+    const auto& s = r.state;
+    EXPECT_TRUE(s["messageBoxes"].empty()) << s["messageBoxes"].dump();
+    EXPECT_EQ(s["tick"], 3000) << "it ran to the end";
+    ASSERT_EQ(s["enemies"].size(), 8u);
+    for (int slot = 0; slot < 8; ++slot) {
+        EXPECT_EQ(s["enemies"][slot]["kind"], slot);
+        EXPECT_EQ(s["enemies"][slot]["slot"], slot);
+        EXPECT_LE(s["enemies"][slot]["shotCount"].get<int>(), 10);
+    }
+    expectEveryEnemyInTheGrid(s);
+}
+
+// Needs the Enemies' step in the GameTick (until it is wired, every Enemy stays as it was set up): after 600 ticks
+// each Enemy, the plant included, is in another state than after the first tick, and still inside the TileGrid.
+TEST(EnemyScenario, DISABLED_EveryEnemyActsOnceItsStepRunsInTheGameTick) {
+    SimFolder folder;
+    writeSmallStage(folder.res(), stageWithEveryKind());
+    auto first = folder.run({"--stage", "1", "--ticks", "1"});
+    auto later = folder.run({"--stage", "1", "--ticks", "600"});
+    ASSERT_EQ(first.exitCode, 0);
+    ASSERT_EQ(later.exitCode, 0);
+    ASSERT_EQ(first.state["enemies"].size(), 8u);
+    ASSERT_EQ(later.state["enemies"].size(), 8u);
+    for (int slot = 0; slot < 8; ++slot)
+        EXPECT_TRUE(later.state["enemies"][slot] != first.state["enemies"][slot]) << "kind " << slot;
+    expectEveryEnemyInTheGrid(later.state);
+}
+
+}  // namespace
+}  // namespace blixes::test
