@@ -13,11 +13,13 @@ std::vector<std::string> allSoundFiles() {
     std::vector<std::string> files = {MenuTune, StageTrackA, StageTrackB, Guitar};
     files.insert(files.end(), Effects.begin(), Effects.end());
     for (int c = 0; c < 3; ++c) {
-        for (int n = 0; n < VoiceClips; ++n) files.push_back(clipFileName(Voices[static_cast<std::size_t>(c)], n));
+        for (int n = 0; n < VoiceClips; ++n)
+            files.push_back(clipFileName(Voices[static_cast<std::size_t>(c)], n));
         for (int n = 0; n < IdleVoiceClips; ++n)
             files.push_back(clipFileName(IdleVoices[static_cast<std::size_t>(c)], n));
     }
-    for (int n = 0; n < FailVoiceClips; ++n) files.push_back(clipFileName(FailVoices, n));
+    for (int n = 0; n < FailVoiceClips; ++n)
+        files.push_back(clipFileName(FailVoices, n));
     return files;
 }
 

@@ -19,8 +19,8 @@ inline constexpr const char* Guitar = "electric Guitar.mp3";
 
 // By effect index: 0 a Character is hit, 1 an Enemy is hit, 2 a Prop is used, 3 a note is found,
 // 4 an Item is picked up, 5 an item is eaten.
-inline constexpr std::array<const char*, 6> Effects = {"EntityHitSound.mp3", "enemyHitSound.mp3",
-                                                       "switchSound.wav",    "helpSwitchSound.wav",
+inline constexpr std::array<const char*, 6> Effects = {"EntityHitSound.mp3",  "enemyHitSound.mp3",
+                                                       "switchSound.wav",     "helpSwitchSound.wav",
                                                        "takeObjectSound.wav", "eatObjectSound.wav"};
 
 // Clip 0 of each Character's voices and idle voices, by Party index, and of the fail voices.

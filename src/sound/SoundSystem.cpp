@@ -19,7 +19,9 @@ void setVolume(SoundSystem::Clip& clip, int volume) {
     if (clip) clip->setVolume(volume);
 }
 
-bool validCharacter(int character) { return character >= 0 && character < SoundSystem::CharacterCount; }
+bool validCharacter(int character) {
+    return character >= 0 && character < SoundSystem::CharacterCount;
+}
 
 }  // namespace
 
@@ -57,17 +59,22 @@ void SoundSystem::applyVolumes() {
     if (!settings_) return;
     const int effects = settings_->effectsVolume;
     for (auto& character : voices_)
-        for (auto& clip : character) setVolume(clip, effects);
+        for (auto& clip : character)
+            setVolume(clip, effects);
     for (auto& character : idleVoices_)
-        for (auto& clip : character) setVolume(clip, effects);
-    for (auto& clip : failVoices_) setVolume(clip, effects);
+        for (auto& clip : character)
+            setVolume(clip, effects);
+    for (auto& clip : failVoices_)
+        setVolume(clip, effects);
     const int music = settings_->musicVolume;
     setVolume(menuTune_, music);
     setVolume(trackA_, music);
     setVolume(trackB_, music);
 }
 
-double SoundSystem::draw(double a, double b) { return blixes::randomBetween(*random_, a, b); }
+double SoundSystem::draw(double a, double b) {
+    return blixes::randomBetween(*random_, a, b);
+}
 
 void SoundSystem::playEffect(int index) {
     if (!settings_ || !settings_->effectsOn || index < 0 || index >= EffectCount) return;
@@ -127,19 +134,26 @@ SoundClip* SoundSystem::trackedClip() const {
     const auto clip = static_cast<std::size_t>(tracker_.clip);
     const auto character = static_cast<std::size_t>(tracker_.character);
     switch (tracker_.kind) {
-        case VoiceKind::Voice: return voices_[character][clip].get();
-        case VoiceKind::IdleVoice: return idleVoices_[character][clip].get();
-        case VoiceKind::FailVoice: return failVoices_[clip].get();
-        case VoiceKind::None: break;
+        case VoiceKind::Voice:
+            return voices_[character][clip].get();
+        case VoiceKind::IdleVoice:
+            return idleVoices_[character][clip].get();
+        case VoiceKind::FailVoice:
+            return failVoices_[clip].get();
+        case VoiceKind::None:
+            break;
     }
     return nullptr;
 }
 
 SoundClip* SoundSystem::stageTrackClip() const {
     switch (currentStageTrack_) {
-        case StageTrack::A: return trackA_.get();
-        case StageTrack::B: return trackB_.get();
-        case StageTrack::None: break;
+        case StageTrack::A:
+            return trackA_.get();
+        case StageTrack::B:
+            return trackB_.get();
+        case StageTrack::None:
+            break;
     }
     return nullptr;
 }
@@ -206,10 +220,13 @@ void SoundSystem::stopTunesForVideo() {
 
 void SoundSystem::stopAll() {
     for (auto& character : voices_)
-        for (auto& clip : character) stopAndRewind(clip);
+        for (auto& clip : character)
+            stopAndRewind(clip);
     for (auto& character : idleVoices_)
-        for (auto& clip : character) stopAndRewind(clip);
-    for (auto& clip : failVoices_) stopAndRewind(clip);
+        for (auto& clip : character)
+            stopAndRewind(clip);
+    for (auto& clip : failVoices_)
+        stopAndRewind(clip);
     stopAndRewind(menuTune_);
     stopAndRewind(trackA_);
     stopAndRewind(trackB_);
@@ -226,12 +243,16 @@ void SoundSystem::closeAll() {
     trackA_.reset();
     trackB_.reset();
     guitar_.reset();
-    for (auto& clip : effects_) clip.reset();
+    for (auto& clip : effects_)
+        clip.reset();
     for (auto& character : voices_)
-        for (auto& clip : character) clip.reset();
+        for (auto& clip : character)
+            clip.reset();
     for (auto& character : idleVoices_)
-        for (auto& clip : character) clip.reset();
-    for (auto& clip : failVoices_) clip.reset();
+        for (auto& clip : character)
+            clip.reset();
+    for (auto& clip : failVoices_)
+        clip.reset();
 }
 
 }  // namespace blixes

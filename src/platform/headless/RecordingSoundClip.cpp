@@ -20,7 +20,8 @@ std::optional<int> wavLength(const std::vector<unsigned char>& bytes) {
     std::uint32_t byteRate = 0;
     std::size_t at = 12;
     while (at + 8 <= bytes.size()) {
-        std::string id(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(at + 4));
+        std::string id(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                       bytes.begin() + static_cast<std::ptrdiff_t>(at + 4));
         std::uint32_t size = le32(bytes.data() + at + 4);
         at += 8;
         if (id == "fmt " && size >= 16 && at + 16 <= bytes.size()) {
@@ -54,13 +55,12 @@ std::optional<MpegFrame> mpegFrameAt(const unsigned char* p) {
     const bool mono = (p[3] >> 6) == 3;
     if (version == 1 || layer == 0 || bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3) return std::nullopt;
     static constexpr int Rates[3] = {44100, 48000, 32000};
-    static constexpr int Kbps[2][3][15] = {
-        {{0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320},
-         {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
-         {0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448}},
-        {{0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
-         {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
-         {0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256}}};
+    static constexpr int Kbps[2][3][15] = {{{0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320},
+                                            {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
+                                            {0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448}},
+                                           {{0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
+                                            {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
+                                            {0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256}}};
     const bool mpeg1 = version == 3;
     MpegFrame f;
     f.sampleRate = Rates[rateIndex] >> (mpeg1 ? 0 : version == 2 ? 1 : 2);
@@ -166,9 +166,13 @@ void RecordingSoundClip::seek(int milliseconds) {
     started_ = false;
 }
 
-int RecordingSoundClip::position() { return hasMedia_ ? positionNow() : 0; }
+int RecordingSoundClip::position() {
+    return hasMedia_ ? positionNow() : 0;
+}
 
-bool RecordingSoundClip::playing() { return hasMedia_ && started_ && positionNow() < length_; }
+bool RecordingSoundClip::playing() {
+    return hasMedia_ && started_ && positionNow() < length_;
+}
 
 void RecordingSoundClip::setVolume(int volume) {
     if (!hasMedia_) return;

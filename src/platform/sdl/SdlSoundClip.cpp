@@ -31,7 +31,9 @@ void SdlSoundClip::halt() {
     }
 }
 
-int SdlSoundClip::elapsed() const { return static_cast<int>(SDL_GetTicks64() - startedAt_); }
+int SdlSoundClip::elapsed() const {
+    return static_cast<int>(SDL_GetTicks64() - startedAt_);
+}
 
 void SdlSoundClip::play() {
     if (!chunk_ || playing()) return;
@@ -41,8 +43,9 @@ void SdlSoundClip::play() {
     halt();
     started_ = false;
     position_ = from;
-    const Uint32 offset = static_cast<Uint32>(static_cast<std::uint64_t>(from) * static_cast<std::uint64_t>(frequency_) /
-                                              1000 * static_cast<std::uint64_t>(frameBytes_));
+    const Uint32 offset =
+        static_cast<Uint32>(static_cast<std::uint64_t>(from) * static_cast<std::uint64_t>(frequency_) / 1000 *
+                            static_cast<std::uint64_t>(frameBytes_));
     if (offset >= chunk_->alen) return;
     section_ = Mix_QuickLoad_RAW(chunk_->abuf + offset, chunk_->alen - offset);
     if (!section_) return;
@@ -60,7 +63,9 @@ void SdlSoundClip::stop() {
     halt();
 }
 
-void SdlSoundClip::rewind() { seek(0); }
+void SdlSoundClip::rewind() {
+    seek(0);
+}
 
 void SdlSoundClip::seek(int milliseconds) {
     // As with a media device, moving the position stops the clip there.

@@ -37,11 +37,11 @@ private:
     Mix_Chunk* chunk_ = nullptr;
     Mix_Chunk* section_ = nullptr;  // the part of chunk_ from the play position on
     int channel_ = -1;
-    bool started_ = false;          // play began and neither stop nor a seek came since
+    bool started_ = false;  // play began and neither stop nor a seek came since
     int frequency_ = 0;
-    int frameBytes_ = 0;            // bytes of one sample frame of the device's format
+    int frameBytes_ = 0;  // bytes of one sample frame of the device's format
     int length_ = 0;
-    int position_ = 0;              // where play began, or where it stopped
+    int position_ = 0;  // where play began, or where it stopped
     std::uint64_t startedAt_ = 0;
     int volume_ = MIX_MAX_VOLUME;
 };
