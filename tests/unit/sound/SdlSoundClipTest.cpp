@@ -90,22 +90,27 @@ TEST_F(SdlClip, PlaysStopsAndRewindsWhileTheDeviceHearsIt) {
     EXPECT_GT(loudestOutput(), 8000) << "the device was given the tone, not silence";
 }
 
+// On the disk driver and on SDL's dummy driver, which plays to nowhere in real time.
 TEST_F(SdlClip, AClipThatHasEndedIsHeardAgainFromItsStart) {
     const std::string file = write("blip.wav", tone(0.15));
-    auto platform = start();
-    auto clip = platform->openSoundClip(file);
-    clip->play();
-    pause(400);
-    EXPECT_FALSE(clip->playing());
-    EXPECT_EQ(clip->position(), clip->length()) << "at its end";
-    clip->play();
-    EXPECT_TRUE(clip->playing());
-    EXPECT_LT(clip->position(), 100);
-    // Many clips sound at once, each on its own channel.
-    auto other = platform->openSoundClip(file);
-    other->play();
-    EXPECT_TRUE(clip->playing());
-    EXPECT_TRUE(other->playing());
+    for (const char* driver : {"disk", "dummy"}) {
+        audio.set(driver);
+        auto platform = start();
+        auto clip = platform->openSoundClip(file);
+        EXPECT_NEAR(clip->length(), 150, 5) << driver;
+        clip->play();
+        pause(400);
+        EXPECT_FALSE(clip->playing()) << driver;
+        EXPECT_EQ(clip->position(), clip->length()) << driver << ": at its end";
+        clip->play();
+        EXPECT_TRUE(clip->playing()) << driver;
+        EXPECT_LT(clip->position(), 100) << driver;
+        // Many clips sound at once, each on its own channel.
+        auto other = platform->openSoundClip(file);
+        other->play();
+        EXPECT_TRUE(clip->playing()) << driver;
+        EXPECT_TRUE(other->playing()) << driver;
+    }
 }
 
 TEST_F(SdlClip, VolumeZeroIsSilent) {
