@@ -30,16 +30,6 @@ bool textAt(std::span<const unsigned char> bytes, std::size_t at, const char* te
 
 }  // namespace
 
-void normalise(Pcm& pcm, double peak) {
-    float loudest = 0.0f;
-    for (float s : pcm.samples)
-        loudest = std::max(loudest, std::abs(s));
-    if (loudest <= 0.0f) return;
-    const float gain = static_cast<float>(peak) / loudest;
-    for (float& s : pcm.samples)
-        s *= gain;
-}
-
 std::vector<unsigned char> wavBytes(const Pcm& pcm) {
     const auto data = static_cast<std::uint32_t>(pcm.samples.size() * 2);
     const auto rate = static_cast<std::uint32_t>(pcm.sampleRate);
