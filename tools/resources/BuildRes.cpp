@@ -10,6 +10,7 @@
 #include "resources/Videos.h"
 #include "resources/enemies/Enemies.h"
 #include "resources/characters/Characters.h"
+#include "resources/sounds/Sounds.h"
 #include "resources/interface/Interface.h"
 #include "resources/stages/StageBuilder.h"
 #include "resources/texts/Texts.h"
@@ -62,6 +63,7 @@ void buildRes(const std::filesystem::path& source, const std::filesystem::path& 
     buildInterface(res);
     buildTexts(source, res);
     buildStages(source, res);
+    buildSounds(res);
 }
 
 }  // namespace blixes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,13 @@
 
 namespace blixes {
 
-// A headless sound clip: records every request and plays on the virtual clock.
-// Its length is read from a WAV file's header; other files count as 1 s long.
+// The playing time of a sound file in milliseconds, read from a WAV file's header or by counting
+// an MP3 file's frames; nothing for a file that is neither or cannot be read.
+std::optional<int> soundFileLength(const std::string& path);
+
+// A headless sound clip: records every request that reaches its media (play, stop, rewind,
+// "seek N", "volume N") with the GameTick it came in, and plays on the virtual clock.
+// A file whose length cannot be read counts as 1 s long.
 class RecordingSoundClip final : public SoundClip {
 public:
     RecordingSoundClip(std::string path, bool hasMedia, std::vector<HeadlessRecord::SoundCall>& log,
@@ -25,6 +31,8 @@ public:
     bool playing() override;
     void setVolume(int volume) override;
 
+    int volume() const { return volume_; }
+
 private:
     void note(const std::string& operation);
     int positionNow() const;
@@ -35,9 +43,10 @@ private:
     const std::int64_t& clock_;
     const std::int64_t& tick_;
     int length_ = 1000;
-    int position_ = 0;
-    bool playing_ = false;
+    int position_ = 0;  // where play began, or where it stopped
+    bool started_ = false;
     std::int64_t startedAt_ = 0;
+    int volume_ = 1000;
 };
 
 }  // namespace blixes
