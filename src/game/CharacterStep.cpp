@@ -239,6 +239,7 @@ void characterStep(Game& game, int i) {
     Character& c = game.party[i];
     if (c.dead) deathBookkeeping(game, i);
     c.idleTicks += 1;
+    if (c.idleTicks == 150) game.sound.idleVoice(i, c.dead);
     AbilityContext abilities = abilityContextOf(game);
     pickUp(abilities, i);
     moverLoop(game, i);

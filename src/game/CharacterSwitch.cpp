@@ -30,13 +30,14 @@ public:
     bool slide(int& camera, int target, bool renewHeld) {
         const int step = target > camera ? PanStep : -PanStep;
         if (camera == target) return true;
-        if (!snapshot_) snapshot_ = composeStageSnapshot(*game_.stage, game_.party, game_.party.currentCharacter, {});
+        if (!snapshot_) snapshot_ = composeStageSnapshot(*game_.stage, game_.party, game_.party.currentCharacter, enemyDrawing(game_));
         while (step > 0 ? camera < target : camera > target) {
             camera += step;
             Platform& p = game_.platform;
             p.windowSurface().blit(0, 0, ViewWidth, ViewHeight, *snapshot_, game_.camera.x, game_.camera.y);
             p.present();
             p.sleep(PanWaitMs);
+            serviceMusic(game_);
             if (!changeHeld_ && abortedByKey()) return false;
             if (renewHeld) changeHeld_ = anyChangeKeyDown(game_);
         }
@@ -80,6 +81,7 @@ void switchCharacter(Game& game, bool forward) {
         if (party.currentCharacter == LittleBlixIndex && party[MrBlixIndex].ridingSurf) party.currentCharacter = 1;
     } while (party[party.currentCharacter].dead);
     cameraPan(game);
+    game.sound.selectionVoice(party.currentCharacter);
     game.hudRedrawRequested = true;
 }
 

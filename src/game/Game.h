@@ -26,6 +26,7 @@
 #include "render/SpriteSheet.h"
 #include "world/CameraView.h"
 #include "scripts/ScriptState.h"
+#include "sound/SoundSystem.h"
 #include "world/KeypadState.h"
 #include "world/Stage.h"
 #include "world/stages/LoaderTables.h"
@@ -70,6 +71,8 @@ struct Game {
     AbilityState abilities;
     ScriptState scripts;
     KeypadState keypad;
+    SoundSystem sound;
+    int restartCount = 0;  // restarts of the loaded Stage; the fail voices count them
     std::optional<Stage> stage;  // the loaded Stage, if any
     CameraView camera;           // the StagePicture pixel at the view's top-left corner
     std::array<DigitRow, 3> digitSequences{};  // the keypads' codes; a Stage without codes keeps the last ones

@@ -56,7 +56,7 @@ AbilityContext abilityContextOf(Game& game) {
                           game.keyboard,
                           game.hudRedrawRequested,
                           [&game](int p) { return runPropTrigger(game, p); },
-                          {},
+                          [&game](int effect) { game.sound.playEffect(effect); },
                           [&game](bool forward) { switchCharacter(game, forward); },
                           [&game](int i) { drawEnergyToWindow(game, i); }};
 }

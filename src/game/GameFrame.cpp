@@ -1,11 +1,20 @@
 #include "game/GameFrame.h"
 
+#include "enemies/EnemyDrawing.h"
 #include "render/StaticObjects.h"
 
 namespace blixes {
 
 InterfaceBarPictures interfaceBarPictures(const Game& game) {
     return InterfaceBarPictures{game.pictures.facesBar1, game.pictures.facesBar2, game.pictures.life};
+}
+
+std::function<void(Surface&, CameraView, const ClipRect&)> enemyDrawing(Game& game) {
+    Stage* stage = game.stage ? &*game.stage : nullptr;
+    return [stage](Surface& target, CameraView camera, const ClipRect& clip) {
+        if (!stage) return;
+        for (Enemy& e : stage->enemies) drawEnemy(target, e, camera, clip);
+    };
 }
 
 FrameScene frameSceneOf(Game& game) {
@@ -22,7 +31,7 @@ FrameScene frameSceneOf(Game& game) {
                       game.fonts.surfaceDefault.get(),
                       game.tick.shownNote,
                       game.hudRedrawRequested,
-                      {}};
+                      enemyDrawing(game)};
 }
 
 void drawGameFrame(Game& game) {
@@ -30,6 +39,7 @@ void drawGameFrame(Game& game) {
     FrameScene scene = frameSceneOf(game);
     drawFrame(scene, game.platform.windowSurface());
     game.platform.present();
+    serviceMusic(game);
 }
 
 void repaintInFull(Game& game) {
@@ -38,6 +48,11 @@ void repaintInFull(Game& game) {
     game.interfaceBar.drawWhole(interfaceBarPictures(game), game.party, game.platform.windowSurface());
     game.hudRedrawRequested = true;
     drawGameFrame(game);
+}
+
+void serviceMusic(Game& game) {
+    game.sound.musicStep(MusicStepInputs{game.stageNumber, game.shell.stageVideoRunning,
+                                         game.stage.has_value() && game.party[ZurevaIndex].working});
 }
 
 void drawEnergyToWindow(Game& game, int i) {

@@ -1,6 +1,7 @@
 #include "game/GameTick.h"
 
 
+#include "game/GameFrame.h"
 #include "game/PlayStep.h"
 #include "game/dialogs/DialogShortcuts.h"
 #include "platform/VirtualKeys.h"
@@ -47,6 +48,7 @@ bool tickHead(Game& game) {
         }
         return false;
     }
+    serviceMusic(game);
     if (game.stageNumber == -1) return false;
     if (game.stage) appearanceStep(game);
     if (game.shell.gamePaused) return false;
@@ -67,6 +69,7 @@ bool dialogRequests(Game& game) {
         if (info.kind == DialogKind::StageComplete) {
             game.tick.stageComplete = true;
             if (game.stageNumber == 13) game.tick.gameFinished = true;
+            game.sound.stageEndStep(game.stageNumber);
         }
         openDialog(game, info.kind);
         return true;

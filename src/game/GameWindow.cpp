@@ -62,6 +62,7 @@ void GameWindow::startUp() {
     game_.display.build(p, game_.settings);
 
     if (!loadMainMenu(game_)) return;
+    game_.sound.openAll(p, game_.settings, game_.random);
     createSurfaces();
     if (!loadCharacters()) return;
 
@@ -132,6 +133,7 @@ void GameWindow::shutDown() {
     // Written whether or not the file was read: a missing file leaves one of zeros.
     writeSettingsFile(Settings::FileName, game_.settings);
     game_.display.switchToDesktopMode(game_.platform, display_change::Fullscreen);
+    game_.sound.closeAll();
     game_.platform.postQuit(0);
 }
 
@@ -145,6 +147,7 @@ void GameWindow::focusGained() {
 void GameWindow::focusLost() {
     if (!game_.shell.screenOwned) return;
     game_.platform.killTimer(TimerId);
+    game_.sound.stopAll();
     game_.display.switchToDesktopMode(game_.platform, 0);
     game_.platform.showMainWindow(ShowState::Minimized);
 }
@@ -161,6 +164,7 @@ void GameWindow::paint() {
     }
     if (game_.stageNumber == -1) {
         paintMainMenu(game_);
+        serviceMusic(game_);
         return;
     }
     repaintInFull(game_);

@@ -8,6 +8,7 @@
 #include "game/GameContexts.h"
 #include "game/GameFrame.h"
 #include "game/KeyboardControl.h"
+#include "enemies/EnemyStep.h"
 #include "game/WorldContexts.h"
 #include "world/machines/MachineShots.h"
 #include "world/machines/StageMachines.h"
@@ -176,6 +177,12 @@ void worldStep(Game& game) {
     }
     MachineContext machines = machineContextOf(game);
     thrownObjectsStep(machines);
+    EnemyContext enemies{game.party, s.grid, game.camera, game.random};
+    for (Enemy& e : s.enemies) {
+        enemyStep(enemies, e);
+        // The blows of this Enemy are heard now.
+        for (Character& c : game.party.characters) game.sound.playQueuedEffect(c.pendingSound);
+    }
     for (int i = 0; i < 3; ++i)
         if (game.party[i].hudDirty) drawEnergyToWindow(game, i);
     for (int m = 0; m < static_cast<int>(s.machines.size()); ++m) machineStep(machines, m);

@@ -208,6 +208,7 @@ bool loadStage(Game& game, int n) {
     game.stageNumber = n;
 
     resetStageState(game);
+    game.restartCount = 0;
     return true;
 }
 

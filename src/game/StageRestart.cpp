@@ -125,6 +125,7 @@ bool restartStage(Game& game) {
         c.frame = 0;
     }
     game.tick.stageStartTicks = 100;
+    game.restartCount += 1;
     return true;
 }
 

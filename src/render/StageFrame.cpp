@@ -151,7 +151,7 @@ void drawFrame(FrameScene& scene, Surface& window) {
     drawPerFrameExit(scene, bb);
     drawCharacters(scene, bb);
     coverForegroundRegions(bb, s, scene.party, camera);
-    if (scene.drawEnemies) scene.drawEnemies(bb, camera);
+    if (scene.drawEnemies) scene.drawEnemies(bb, camera, ViewRect);
     if (scene.keyHintsShown && scene.keyHints && scene.keyHintFont) drawKeyHints(bb, *scene.keyHintFont, *scene.keyHints);
     drawInterfaceBarRequests(scene, window);
     if (scene.shownNote >= 0) showNote(scene, bb);

@@ -32,7 +32,7 @@ struct FrameScene {
     int& shownNote;             // the Prop shown full-screen as a note, -1 none
     bool& hudRedrawRequested;  // the InterfaceBar is redrawn whole at the next frame
     // The Enemies' drawing into the BackBuffer, in its place among the objects.
-    std::function<void(Surface& target, CameraView camera)> drawEnemies;
+    std::function<void(Surface& target, CameraView camera, const ClipRect& clip)> drawEnemies;
 };
 
 // Composes the frame in the BackBuffer and copies the 800 x 500 view to the window.

@@ -59,7 +59,7 @@ TEST(EnemyScenario, EveryKindPlaysThreeThousandTicksWithoutLeavingTheTileGrid) {
 
 // Needs the Enemies' step in the GameTick (until it is wired, every Enemy stays as it was set up): after 600 ticks
 // each Enemy, the plant included, is in another state than after the first tick, and still inside the TileGrid.
-TEST(EnemyScenario, DISABLED_EveryEnemyActsOnceItsStepRunsInTheGameTick) {
+TEST(EnemyScenario, EveryEnemyActsOnceItsStepRunsInTheGameTick) {
     SimFolder folder;
     writeSmallStage(folder.res(), stageWithEveryKind());
     auto first = folder.run({"--stage", "1", "--ticks", "1"});

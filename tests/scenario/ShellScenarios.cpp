@@ -44,9 +44,19 @@ TEST(ShellScenario, StartUpShowsTheWindowAndRunsTheTimer) {
     const auto& desktop = s["displayChanges"][1];
     EXPECT_EQ(desktop["flags"], 4);
     EXPECT_EQ(desktop["mode"], s["DesktopMode"]);
-    // The order of start-up as the machine saw it.
+    // The order of start-up as the machine saw it, the sounds opened before the video runs.
     const std::vector<std::string> calls = s["platformCalls"];
-    const std::vector<std::string> startUp(calls.begin(), calls.begin() + 7);
+    std::vector<std::string> startUp;
+    int soundsOpened = 0;
+    for (const std::string& call : calls) {
+        if (call.rfind("openSoundClip ", 0) == 0) {
+            EXPECT_EQ(startUp.size(), 3u) << "the sounds open after the display records, before the video";
+            ++soundsOpened;
+            continue;
+        }
+        if (startUp.size() < 7) startUp.push_back(call);
+    }
+    EXPECT_EQ(soundsOpened, 3 + 1 + 6 + 3 * (7 + 4) + 7) << "tunes, guitar, effects, voices and fail voices";
     EXPECT_EQ(startUp, (std::vector<std::string>{"showCursor false", "currentDisplayMode", "currentDisplayMode",
                                                  "runProgramAndWait vantor", "setTimer 0 50", "showWindow maximized",
                                                  "changeDisplayMode record 1073741840"}));

@@ -107,7 +107,7 @@ WindowProcedure defineKeysDialog(Game& game, DialogStates& states) {
         } else if (key == vk::Escape || functionKeyShortcut(game, key, true)) {
             d.editIndex = -1;
             d.candidate = DefineKeysState::NoCandidate;
-            closeDialog(game, states, DialogKind::Keys, d, key);
+            closeDialog(game, DialogKind::Keys, d, key);
         }
         return 0;
     };

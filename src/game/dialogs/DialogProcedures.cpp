@@ -50,6 +50,8 @@ void restartFromDialog(Game& game, DialogKind ownLatch, DialogState& dialog) {
     game.platform.endModal(0);
     game.shell.gamePaused = false;
     game.shell.screenOwned = true;
+    // After many restarts of a Stage a voice sighs about it.
+    if (ownLatch == DialogKind::Quit) game.sound.failVoice(game.stageNumber, game.restartCount);
 }
 
 }  // namespace blixes

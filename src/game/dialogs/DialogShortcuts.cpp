@@ -45,7 +45,7 @@ void forwardFunctionKey(Game& game, int virtualKey) {
     game.platform.sendMessage(Message{MessageType::KeyDown, virtualKey, ForwardedKey});
 }
 
-void closeDialog(Game& game, DialogStates& states, DialogKind kind, DialogState& dialog, int closingKey) {
+void closeDialog(Game& game, DialogKind kind, DialogState& dialog, int closingKey) {
     game.dialogs.request(kind) = false;
     game.dialogs.clearLatches();
     game.dialogs.request(DialogKind::Quit) = false;

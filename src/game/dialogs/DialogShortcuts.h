@@ -22,7 +22,7 @@ bool functionKeyShortcut(Game& game, int virtualKey, bool testOnly);
 // dialog ended, the game resumed and the screen owned again, the first-paint flag set for the next opening and
 // the main window repainted. A function key that closed it is forwarded to the main window, which opens that
 // dialog.
-void closeDialog(Game& game, DialogStates& states, DialogKind kind, DialogState& dialog, int closingKey);
+void closeDialog(Game& game, DialogKind kind, DialogState& dialog, int closingKey);
 
 // Sends the key to the main window as a dialog's forwarded key.
 void forwardFunctionKey(Game& game, int virtualKey);

@@ -86,7 +86,7 @@ WindowProcedure displayChoiceDialog(Game& game, DialogStates& states, DialogStat
             choice.choose(game, d.buttons.selected);
             repaintAfterModeSwitch(game, d, choice);
         } else if (key == vk::Escape || functionKeyShortcut(game, key, true)) {
-            closeDialog(game, states, choice.kind, d, key);
+            closeDialog(game, choice.kind, d, key);
         }
         return 0;
     };

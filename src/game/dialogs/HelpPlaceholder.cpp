@@ -9,7 +9,7 @@ WindowProcedure helpPlaceholder(Game& game, DialogStates& states) {
         if (m.type != MessageType::Create) return 0;
         ++states.openings;
         DialogState none;
-        closeDialog(game, states, DialogKind::Help, none, 0);
+        closeDialog(game, DialogKind::Help, none, 0);
         return 0;
     };
 }

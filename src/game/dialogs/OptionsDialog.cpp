@@ -40,7 +40,7 @@ void choose(Game& game, DialogState& d) {
 }
 
 // Leaves ScreenOwned as it is: another dialog's close or a Stage start gives the screen back.
-void leave(Game& game, DialogStates& states, DialogState& d, int key) {
+void leave(Game& game, DialogState& d, int key) {
     game.dialogs.request(DialogKind::Options) = false;
     game.dialogs.clearLatches();
     game.dialogs.request(DialogKind::Quit) = false;
@@ -85,7 +85,7 @@ WindowProcedure optionsDialog(Game& game, DialogStates& states) {
             }
             choose(game, d);
         } else if (key == vk::Escape || functionKeyShortcut(game, key, true)) {
-            leave(game, states, d, key);
+            leave(game, d, key);
         }
         return 0;
     };

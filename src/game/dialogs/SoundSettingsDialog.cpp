@@ -61,13 +61,16 @@ WindowProcedure soundSettingsDialog(Game& game, DialogStates& states) {
         if (releasesLatch(d.buttons, key)) d.buttons.keyLatch = false;
         if (key == vk::Return) {
             advanceVolume(game.settings, d.buttons.selected);
+            game.sound.applyVolumes();
             drawLevelRows(game, d.view.client);
+            // The effects row plays Little Blix's voice as a sample of the new level.
+            if (d.buttons.selected == 1) game.sound.playVoiceFromStart(LittleBlixIndex, 2);
             d.buttons.keyLatch = false;
             drawButton(game, d.view.client, d.buttons, d.buttons.selected, ButtonHighlighted);
             d.view.show(game.platform);
         } else if (key == vk::Escape || functionKeyShortcut(game, key, true)) {
             d.warmUp = 0;
-            closeDialog(game, states, DialogKind::Sound, d, key);
+            closeDialog(game, DialogKind::Sound, d, key);
         }
         return 0;
     };

@@ -53,6 +53,7 @@ void startFromMenu(Game& game, StageCompleteState& d) {
         p.endModal(0);
         return;
     }
+    game.sound.clearMenuTuneForced();
     p.endModal(0);
     p.invalidate();
     game.dialogs.request(DialogKind::Quit) = false;
@@ -106,6 +107,7 @@ void closeEnding(Game& game, StageCompleteState& d) {
     game.menu.menuKeyArmed = true;
     game.tick.stageComplete = false;
     unloadStage(game);
+    game.sound.clearMenuTuneForced();
     game.platform.endModal(0);
     game.shell.gamePaused = false;
     game.shell.screenOwned = true;
@@ -126,6 +128,7 @@ void closeIntoNextStage(Game& game, StageCompleteState& d) {
     game.shell.gamePaused = false;
     game.shell.screenOwned = true;
     game.tick.gameFinished = false;
+    game.sound.clearMenuTuneForced();
     p.endModal(0);
     game.display.switchToGameMode(p, display_change::Reset | display_change::SetPrimary);
     p.setTimer(TimerId, TransitionTimerPeriodMs);

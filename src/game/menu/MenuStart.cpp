@@ -25,6 +25,7 @@ void startGameFromMenu(Game& game) {
     // The stage video is due once the Stage is loaded; meanwhile the GameTick and the paints wait.
     if (game.stageNumber == 1 && !menu.passwordRejected) game.shell.stageVideoRunning = true;
 
+    game.sound.stageEndStep(game.stageNumber);
     // The loading dialog loads the Stage, plays the due stage video and starts play.
     openLoadingDialog(game);
 }

@@ -8,6 +8,7 @@ namespace blixes {
 void playStageVideo(Game& game) {
     Platform& p = game.platform;
     game.shell.stageVideoRunning = true;
+    game.sound.stopTunesForVideo();
     p.killTimer(GameWindow::TimerId);
     p.runProgramAndWait((executableFolder() / "vantor2").string(), game.videoPlayerArguments);
     p.setTimer(GameWindow::TimerId, GameWindow::TimerPeriodMs);
