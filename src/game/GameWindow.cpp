@@ -103,7 +103,11 @@ void GameWindow::startStageAtOnce(int stage) {
             game_.passwordIndex = static_cast<int>(i);
             game_.menu.typedPassword = game_.passwords[i].name;
         }
-    if (loadStage(game_, stage)) game_.platform.invalidate();
+    // The music moves on to the next stage track as a start from the menu makes it.
+    game_.sound.stageEndStep(stage);
+    if (!loadStage(game_, stage)) return;
+    game_.sound.clearMenuTuneForced();
+    game_.platform.invalidate();
 }
 
 bool GameWindow::loadCharacters() {
