@@ -2,29 +2,7 @@
 # Starts the real game in a real window under Xvfb, checks that its 800 x 600 window
 # appears and shows a picture, then closes it and checks the clean shut-down.
 set -euo pipefail
-game=$1
-res=$2
-player=${3:-}
-work=$(mktemp -d)
-game_pid=""
-xvfb_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cp -r "$res" "$work/res"
-cp "$game" "$work/blixes"
-# The intro player lives beside the game.
-[ -n "$player" ] && cp "$player" "$work/vantor"
-
-display_number=$(( 90 + RANDOM % 100 ))
-Xvfb ":$display_number" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display_number"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+source "$(dirname "$0")/xvfb_common.sh" "$@"
 
 # The settings the game must write back on a clean exit: not the demo's.
 python3 - "$work/res/keys.vnt" <<'PY'
@@ -33,9 +11,10 @@ open(sys.argv[1], "wb").write(struct.pack("<12i", 37, 39, 38, 40, 17, 32, 87, 81
 PY
 cp "$work/res/keys.vnt" "$work/expected.vnt"
 
-# Started from another folder: the game finds res/ beside itself.
+# Started from another folder: the game finds res/ beside itself. No audio device is there: the game plays on in
+# silence.
 # The X server's client libraries and drivers keep memory to the end; leaks are checked headless.
-(cd / && SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" exec "$work/blixes") >"$work/game.log" 2>&1 &
+(cd / && SDL_AUDIODRIVER=nosuchdevice ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" exec "$work/blixes") >"$work/game.log" 2>&1 &
 game_pid=$!
 
 if [ -n "$player" ]; then
@@ -50,22 +29,11 @@ if [ -n "$player" ]; then
   if xdotool search --name '^The Blixes$' 2>/dev/null | xargs -r -n1 sh -c 'xwininfo -id "$0" | grep -q IsViewable' 2>/dev/null; then
     echo "the game's window showed while the intro was playing"; exit 1
   fi
-  for _ in $(seq 200); do
-    xwininfo -id "$intro" >/dev/null 2>&1 || break
-    sleep 0.1
-  done
-  xwininfo -id "$intro" >/dev/null 2>&1 && { echo "the intro did not end"; exit 1; }
+  wait_gone "$intro" || { echo "the intro did not end"; exit 1; }
   echo "the intro played and ended"
 fi
 
-window=""
-for _ in $(seq 300); do
-  window=$(xdotool search --name '^The Blixes$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable' && break
-  window=""
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no window titled 'The Blixes' appeared"; cat "$work/game.log"; exit 1; }
+window=$(find_window 'The Blixes') || { echo "no window titled 'The Blixes' appeared"; cat "$work/game.log"; exit 1; }
 sleep 1
 
 geometry=$(xwininfo -id "$window")
@@ -87,11 +55,6 @@ echo "the window shows $colours colours"
 
 # Closing the window (Alt+F4) runs the normal shut-down, which writes the Settings.
 rm -f "$work/res/keys.vnt"
-xdotool key --window "$window" alt+F4
-for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$game_pid" 2>/dev/null; then echo "the game did not end after Alt+F4"; exit 1; fi
-wait "$game_pid" && status=0 || status=$?
-game_pid=""
-[ "$status" = 0 ] || { echo "the game ended with status $status"; cat "$work/game.log"; exit 1; }
+close_game "$window"
 cmp "$work/res/keys.vnt" "$work/expected.vnt" || { echo "the Settings were not written back"; exit 1; }
 echo "window test passed"

@@ -56,6 +56,7 @@ void SdlPlatform::showMainWindow(ShowState state) {
         return;
     }
     visible_ = true;
+    shown_ = true;
     SDL_ShowWindow(window_);
     SDL_RestoreWindow(window_);
     if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0)
@@ -157,7 +158,14 @@ void SdlPlatform::messageBox(const std::string& text, const std::string& caption
 
 bool SdlPlatform::runProgramAndWait(const std::string& program, const std::vector<std::string>& arguments) {
     bool started = spawnAndWait(program, arguments);
-    // What happened on the screen meanwhile is painted over again.
+    // As when a child program's window closes, the game's window is active again; its focus handling switches the
+    // display back and shows it. What happened on the screen meanwhile is painted over again.
+    if (window_ && shown_) {
+        SDL_RestoreWindow(window_);
+        SDL_RaiseWindow(window_);
+        SDL_SetWindowInputFocus(window_);
+        activateMainWindow();
+    }
     invalidate();
     return started;
 }

@@ -50,6 +50,7 @@ private:
     std::vector<Pixel> staging_;
     int presentDepth_ = 32;
     bool visible_ = false;
+    bool shown_ = false;  // the window has been shown once: child programs give it the focus back
     bool audio_ = false;
     std::array<std::vector<SDL_Scancode>, 256> scancodes_;
 };
