@@ -323,7 +323,8 @@ void climbUp(MovementContext& context, int i) {
 
 void stepDown(MovementContext& context, int i) {
     Character& c = characterAt(context, i);
-    if (c.steering || c.hurt) return;
+    // A hurt Character does not climb; once its recover phase has begun it falls like anyone else.
+    if (c.steering || (c.hurt && !(c.falling && c.recovering))) return;
     resetIdle(c);
     if (onLiftInMotion(context, c)) return;
 

@@ -73,5 +73,23 @@ TEST(EnemyScenario, EveryEnemyActsOnceItsStepRunsInTheGameTick) {
     expectEveryEnemyInTheGrid(later.state);
 }
 
+// Zureva, made current and turned to the right, throws his stick again and again while the Enemies come to the
+// Characters: the ones it meets are defeated, and nobody leaves the TileGrid.
+TEST(EnemyScenario, ZurevasThrowsDefeatTheEnemiesThatComeToHim) {
+    SimFolder folder;
+    writeSmallStage(folder.res(), stageWithEveryKind());
+    std::string keys = "40 down Q\n41 up Q\n45 down Right\n46 up Right\n";
+    for (int t = 60; t < 1500; t += 50)
+        keys += std::to_string(t) + " down Space\n" + std::to_string(t + 1) + " up Space\n";
+    auto r = folder.run({"--stage", "1", "--ticks", "1500"}, keys);
+    ASSERT_EQ(r.exitCode, 0) << r.stateText;
+    const auto& s = r.state;
+    int defeated = 0;
+    for (const auto& e : s["enemies"])
+        if (e["dead"].get<bool>()) ++defeated;
+    EXPECT_GE(defeated, 1) << s["enemies"].dump();
+    expectEveryEnemyInTheGrid(s);
+}
+
 }  // namespace
 }  // namespace blixes::test

@@ -114,6 +114,28 @@ TEST(CharacterStep, AFifteenRowFallInStage1IsSurvived) {
     EXPECT_FALSE(f.game.party[0].falling);
 }
 
+// A blow in mid-air holds the Character up until its recover phase begins; then it falls.
+TEST(CharacterStep, AHitInMidAirStaysUpUntilTheRecoverPhase) {
+    StepFixture f;
+    Character& little = f.game.party[0];
+    f.stand(0, 20, FloorRow - 10);
+    little.hurt = true;
+    little.frame = 0;
+    const int row = little.cellY;
+    int recoveredAt = -1;
+    for (int t = 1; t <= 24; ++t) {
+        f.tick();
+        if (little.recovering && recoveredAt < 0) recoveredAt = t;
+        if (!little.recovering) {
+            EXPECT_EQ(little.cellY, row) << "tick " << t;
+        }
+    }
+    EXPECT_EQ(recoveredAt, 24);
+    for (int t = 0; t < 12; ++t) f.tick();
+    EXPECT_EQ(little.cellY + little.cellH, FloorRow - 1) << "it has fallen to the floor";
+    EXPECT_EQ(little.energy, 2);
+}
+
 TEST(CharacterStep, Stage2ArrangementsMustBeHeldFor11Ticks) {
     StepFixture f(2);
     f.stage().grid.fillCells(0, FloorRow, 299, FloorRow + 2, CellCode::Empty);
