@@ -75,6 +75,38 @@ TEST(PlaySoundScenario, MusicVolumeZeroAtStartUpPlaysNoMusic) {
         EXPECT_TRUE(playsOf(r.state, tune).empty()) << tune;
 }
 
+// Raising the music in Sound Settings starts the tune that a silent setting kept quiet.
+TEST(PlaySoundScenario, TheSoundSettingsBringTheMusicIn) {
+    SimFolder folder;
+    std::vector<unsigned char> keys = folder.readFile("res/keys.vnt");
+    for (int i = 40; i < 44; ++i) keys[static_cast<std::size_t>(i)] = 0;  // MusicVolume
+    folder.writeFile("res/keys.vnt", keys);
+    auto r = folder.run({"--stage", "1", "--ticks", "80"}, press(40, "F4") + press(50, "Return") + press(60, "Escape"));
+    ASSERT_EQ(r.exitCode, 0) << r.stateText;
+    EXPECT_GT(r.state["Settings"]["MusicVolume"].get<int>(), 0);
+    const auto plays = playsOf(r.state, "stageSound2.mp3");
+    ASSERT_FALSE(plays.empty()) << "the tune plays once the music is on";
+    EXPECT_GE(plays.front(), 50);
+}
+
+// Quitting to the menu and starting again moves on to the other stage track.
+TEST(PlaySoundScenario, TheTracksAlternateAcrossAReturnToTheMenu) {
+    SimFolder folder;
+    // Escape opens Quit (Cancel preselected), Left and Enter quit to the menu, Enter starts a new game.
+    const std::string keys = press(40, "Escape") + press(50, "Left") + press(55, "Return") + press(80, "Return");
+    auto r = folder.run({"--stage", "1", "--ticks", "140"}, keys);
+    ASSERT_EQ(r.exitCode, 0) << r.stateText;
+    EXPECT_EQ(r.state["StageNumber"], 1);
+    const auto second = playsOf(r.state, "stageSound2.mp3");
+    const auto first = playsOf(r.state, "stageSound1.mp3");
+    const auto menu = playsOf(r.state, "menuSound.mp3");
+    ASSERT_FALSE(second.empty());
+    ASSERT_FALSE(menu.empty()) << "the menu's tune";
+    ASSERT_FALSE(first.empty()) << "the second start plays the other track";
+    EXPECT_LT(second.front(), menu.front());
+    EXPECT_LT(menu.front(), first.front());
+}
+
 // The effects of play: the first lever is heard when it is used, the roller when Zureva's stick strikes it.
 TEST(PlaySoundScenario, TheLeverAndTheBlowAreHeardWhenTheyHappen) {
     SimFolder folder;
