@@ -1,9 +1,11 @@
 #include "SimRun.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 
 namespace blixes::test {
@@ -12,6 +14,49 @@ std::string sourceText(const std::string& relative) {
     std::ifstream in(std::string(BLIXES_SOURCE_DIR) + "/" + relative, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + relative + " from the source tree");
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string shiftTicks(const std::string& script, int offset) {
+    std::istringstream lines(script);
+    std::string out, line;
+    while (std::getline(lines, line)) {
+        const std::size_t start = line.find_first_not_of(" \t");
+        if (start != std::string::npos && std::isdigit(static_cast<unsigned char>(line[start]))) {
+            std::size_t used = 0;
+            const long long tick = std::stoll(line.substr(start), &used);
+            line = line.substr(0, start) + std::to_string(tick + offset) + line.substr(start + used);
+        }
+        out += line + "\n";
+    }
+    return out;
+}
+
+KeyScript& KeyScript::press(const std::string& key, int gap) {
+    down(key);
+    text_ += std::to_string(tick_ + 1) + " up " + key + "\n";
+    tick_ += gap;
+    return *this;
+}
+
+KeyScript& KeyScript::type(const std::string& letters, int gap) {
+    for (char c : letters)
+        press(std::string(1, c), gap);
+    return *this;
+}
+
+KeyScript& KeyScript::down(const std::string& key) {
+    text_ += std::to_string(tick_) + " down " + key + "\n";
+    return *this;
+}
+
+KeyScript& KeyScript::up(const std::string& key) {
+    text_ += std::to_string(tick_) + " up " + key + "\n";
+    return *this;
+}
+
+KeyScript& KeyScript::wait(int ticks) {
+    tick_ += ticks;
+    return *this;
 }
 
 namespace fs = std::filesystem;

@@ -12,6 +12,32 @@ std::string sourceText(const std::string& relative);
 // The key script of the demo Stage 1's solution.
 inline std::string stage1SolutionKeys() { return sourceText("content/stages/Stage01/solution.keys"); }
 
+// The key script with every line's tick moved on by offset, for a script written for a run that starts later (the
+// Stage 1 solution played after the main menu, for example). Comments and blank lines stay as they are.
+std::string shiftTicks(const std::string& script, int offset);
+
+// A key script written in the order the keys are played: a press goes down at the cursor and up one tick later,
+// and the cursor then moves on by the gap.
+class KeyScript {
+public:
+    explicit KeyScript(int firstTick) : tick_(firstTick) {}
+
+    KeyScript& press(const std::string& key, int gap = 3);
+    // Each letter of the text pressed in turn.
+    KeyScript& type(const std::string& letters, int gap = 2);
+    // A key going down or up at the cursor; the cursor stays.
+    KeyScript& down(const std::string& key);
+    KeyScript& up(const std::string& key);
+    KeyScript& wait(int ticks);
+
+    int tick() const { return tick_; }
+    const std::string& text() const { return text_; }
+
+private:
+    int tick_;
+    std::string text_;
+};
+
 // A scratch folder with a res/ of its own, for one headless run of the real program.
 class SimFolder {
 public:
