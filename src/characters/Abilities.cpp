@@ -68,11 +68,6 @@ void spendItem(AbilityContext& context, Character& c, int slot) {
     context.hudRedrawRequested = true;
 }
 
-Machine* machineAt(AbilityContext& context, int index) {
-    if (index < 0 || index >= static_cast<int>(context.stage.machines.size())) return nullptr;
-    return &context.stage.machines[static_cast<std::size_t>(index)];
-}
-
 // Drowned: out of play for the rest of the Stage; control moves on at once when it was under control.
 void drown(AbilityContext& context, int i) {
     Character& c = context.party[i];
@@ -97,8 +92,8 @@ bool stopsThrow(CellCode code) {
 // vehicle step launches the shot.
 void loadVehicleGun(AbilityContext& context, Character& c) {
     const int facing = c.facingRight ? 1 : 0;
-    Machine* firing = machineAt(context, FiringVehicleMachine + facing);
-    Machine* vehicle = machineAt(context, VehicleMachine + facing);
+    Machine* firing = context.stage.machine(FiringVehicleMachine + facing);
+    Machine* vehicle = context.stage.machine(VehicleMachine + facing);
     if (firing == nullptr || vehicle == nullptr || !firing->hidden) return;
     const Item* item = itemInSlot(c, c.selectedSlot);
     if (item == nullptr || item->index < FirstAmmunitionItem || item->index > LastAmmunitionItem) return;
@@ -115,7 +110,7 @@ void loadVehicleGun(AbilityContext& context, Character& c) {
 void fireSteeredMachine(AbilityContext& context, Character& c, int i) {
     const Item* item = itemInSlot(c, c.selectedSlot);
     if (item == nullptr || item->index == 0) return;
-    Machine* machine = machineAt(context, 2 * i + (c.facingRight ? 1 : 0));
+    Machine* machine = context.stage.machine(2 * i + (c.facingRight ? 1 : 0));
     if (machine == nullptr) return;
     machine->running = true;
     spendItem(context, c, c.selectedSlot);

@@ -19,21 +19,15 @@ namespace {
 constexpr int HitEffect = 0;
 constexpr int CrumbleTicks = 20;
 
-bool anyRider(const Mover& m) { return m.riders[0] || m.riders[1] || m.riders[2]; }
-
-Mover* moverAt(Stage& s, int i) {
-    return i >= 0 && i < static_cast<int>(s.movers.size()) ? &s.movers[static_cast<std::size_t>(i)] : nullptr;
-}
-
 void takeAway(Stage& s, int i) {
-    if (Mover* m = moverAt(s, i)) {
+    if (Mover* m = s.mover(i)) {
         m->stamp(s.grid, CellCode::Empty);
         m->state = MoverState::Inactive;
     }
 }
 
 RiddenMover riddenMover(Stage& s, const Character& c) {
-    const Mover* m = moverAt(s, c.moverIndex);
+    const Mover* m = s.mover(c.moverIndex);
     return m ? RiddenMover{m->state, m->travelDirection} : RiddenMover{};
 }
 
@@ -50,8 +44,8 @@ void deathBookkeeping(Game& game, int i) {
         c.cameraX = game.camera.x;
         c.screenX = c.cellX * 10 - game.camera.x;
         const int vehicle = 39 + (game.party[game.party.currentCharacter].facingRight ? 1 : 0);
-        if (vehicle < static_cast<int>(s.machines.size())) s.machines[static_cast<std::size_t>(vehicle)].hidden = true;
-        if (s.props.size() > 24) s.props[24].visible = true;
+        if (Machine* m = s.machine(vehicle)) m->hidden = true;
+        if (Prop* p = s.prop(24)) p->visible = true;
         c.inMachine = false;
     }
     if (c.deathTicks == DeathHandOverTicks && i == game.party.currentCharacter) {
@@ -121,12 +115,12 @@ void notRiding(Game& game, int i, int m) {
     Stage& s = *game.stage;
     Mover& mover = s.movers[static_cast<std::size_t>(m)];
     mover.riders[static_cast<std::size_t>(i)] = false;
-    if (s.number == 5 && m >= 2 && m <= 4 && s.props.size() > 2 && !s.props[2].armed && !anyRider(mover)) {
+    if (s.number == 5 && m >= 2 && m <= 4 && s.props.size() > 2 && !s.props[2].armed && !mover.anyRider()) {
         s.props[2].visible = false;
         s.props[2].stamp(s.grid, CellCode::Empty);
     }
-    if (s.number == 3 && m == 0 && !anyRider(mover)) stage3NearPanLeft(game);
-    if (mover.state == MoverState::Timed && mover.ticks > 0 && !anyRider(mover)) {
+    if (s.number == 3 && m == 0 && !mover.anyRider()) stage3NearPanLeft(game);
+    if (mover.state == MoverState::Timed && mover.ticks > 0 && !mover.anyRider()) {
         mover.state = MoverState::Inactive;
         mover.stamp(s.grid, CellCode::Empty);
         mover.ticks = 0;
@@ -189,7 +183,7 @@ void afterMovers(Game& game, int i) {
     Character& c = game.party[i];
     TickState& t = game.tick;
     if (!c.onMover) {
-        if (Mover* m = moverAt(s, c.moverIndex)) {
+        if (Mover* m = s.mover(c.moverIndex)) {
             if (m->state == MoverState::Lift) c.screenY = c.cellY * 10 - c.cameraY;
             if (m->state == MoverState::Shuttling) {
                 // Stepping off between two cells snaps the picture and the Camera back to whole cells.
@@ -267,8 +261,8 @@ void characterStep(Game& game, int i) {
             fallAndLand(movement, i);
         }
         for (int m : dangerousMachines(s.number)) {
-            if (m >= static_cast<int>(s.machines.size())) continue;
-            if (machineContact(c, s.machines[static_cast<std::size_t>(m)], s.number)) {
+            Machine* danger = s.machine(m);
+            if (danger && machineContact(c, *danger, s.number)) {
                 dies(c);
                 break;
             }

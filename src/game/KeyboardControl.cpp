@@ -8,6 +8,7 @@
 #include "game/GameContexts.h"
 #include "game/GameFrame.h"
 #include "game/WorldContexts.h"
+#include "game/dialogs/DialogShortcuts.h"
 #include "platform/VirtualKeys.h"
 #include "scripts/Stage3Crank.h"
 
@@ -58,9 +59,6 @@ void driveLift(Game& game, const Character& c, int direction) {
     lift.step(context);
 }
 
-constexpr DialogKind FunctionKeyRequests[] = {DialogKind::Help, DialogKind::Options, DialogKind::Sound,
-                                              DialogKind::Keys, DialogKind::Refresh, DialogKind::Colour};
-
 }  // namespace
 
 void keyboardStep(Game& game) {
@@ -79,9 +77,10 @@ void keyboardStep(Game& game) {
         k.selectedSlot = c.selectedSlot;
     }
     if (pressed(k.functionLatches[0], down(vk::F1))) game.tick.keyHintBarVisible = !game.tick.keyHintBarVisible;
-    for (int f = 2; f <= 7; ++f)
-        if (pressed(k.functionLatches[f - 1], down(vk::F1 + f - 1)) && !paused)
-            game.dialogs.request(FunctionKeyRequests[f - 2]) = true;
+    for (int f = 2; f <= 7; ++f) {
+        const int key = vk::F1 + f - 1;
+        if (pressed(k.functionLatches[f - 1], down(key)) && !paused) game.dialogs.request(*functionKeyDialog(key)) = true;
+    }
     if (pressed(k.eatLatch, down(vk::LetterA + ('E' - 'A')))) {
         AbilityContext abilities = abilityContextOf(game);
         eat(abilities);

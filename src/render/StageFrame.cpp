@@ -28,16 +28,12 @@ bool ladderDrawnPerFrame(int stage, const LadderObject& l) {
     }
 }
 
-Machine* machineAt(Stage& s, int i) {
-    return i >= 0 && i < static_cast<int>(s.machines.size()) ? &s.machines[static_cast<std::size_t>(i)] : nullptr;
-}
-
 void drawMachines(FrameScene& scene, Surface& bb) {
     Stage& s = scene.stage;
     const bool layered = s.number == 20 && scene.layeredDisplay.on;
     for (Machine& m : s.machines) {
         if (layered && m.index == 5) {
-            Machine* tens = machineAt(s, 6);
+            Machine* tens = s.machine(6);
             for (int v : scene.layeredDisplay.values) {
                 if (v < 100) {
                     m.frame = v;
@@ -57,7 +53,7 @@ void drawMachines(FrameScene& scene, Surface& bb) {
 // Each Machine shot is drawn by moving one Machine to it and drawing that.
 void drawMachineShots(FrameScene& scene, Surface& bb) {
     Stage& s = scene.stage;
-    Machine* stamp = machineAt(s, s.number == 13 ? 43 : 6);
+    Machine* stamp = s.machine(s.number == 13 ? 43 : 6);
     if (!stamp) return;
     for (const Projectile& shot : s.machineShots) {
         const int px = shot.originX + shot.dx;

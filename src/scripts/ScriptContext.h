@@ -33,11 +33,11 @@ struct ScriptContext {
     int stageNumber() const { return stage.number; }
     Character& current() { return party[party.currentCharacter]; }
 
-    Prop* prop(int i) { return at(stage.props, i); }
-    Block* block(int i) { return at(stage.blocks, i); }
-    Mover* mover(int i) { return at(stage.movers, i); }
-    Machine* machine(int i) { return at(stage.machines, i); }
-    LadderObject* ladder(int i) { return at(stage.ladders, i); }
+    Prop* prop(int i) { return stage.prop(i); }
+    Block* block(int i) { return stage.block(i); }
+    Mover* mover(int i) { return stage.mover(i); }
+    Machine* machine(int i) { return stage.machine(i); }
+    LadderObject* ladder(int i) { return stage.ladder(i); }
     // The Character of a Party index, or none for an index that names no Character (a Machine with no occupant).
     Character* character(int partyIndex) {
         if (partyIndex < 0 || partyIndex >= static_cast<int>(party.characters.size())) return nullptr;
@@ -54,12 +54,6 @@ struct ScriptContext {
     // What a Mover step run by a script needs: the Stage's grid and picture height, the Party and the Camera.
     MoverStepContext moverStepContext();
 
-private:
-    template <typename T>
-    static T* at(std::vector<T>& list, int i) {
-        if (i < 0 || i >= static_cast<int>(list.size())) return nullptr;
-        return &list[static_cast<std::size_t>(i)];
-    }
 };
 
 }  // namespace blixes

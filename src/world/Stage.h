@@ -59,6 +59,20 @@ struct Stage {
     std::optional<Surface> collectionPicture;
     // Stage 13 only: the part of the StagePicture a restart puts back.
     std::optional<Surface> stage13Region;
+
+    // The object of an index the scripts and machines name, or none when the Stage has no such object.
+    Prop* prop(int i) { return at(props, i); }
+    Block* block(int i) { return at(blocks, i); }
+    Mover* mover(int i) { return at(movers, i); }
+    Machine* machine(int i) { return at(machines, i); }
+    LadderObject* ladder(int i) { return at(ladders, i); }
+
+private:
+    template <typename T>
+    static T* at(std::vector<T>& list, int i) {
+        if (i < 0 || i >= static_cast<int>(list.size())) return nullptr;
+        return &list[static_cast<std::size_t>(i)];
+    }
 };
 
 }  // namespace blixes

@@ -17,10 +17,6 @@ std::vector<int> templatesOpened(const nlohmann::json& state) {
     return out;
 }
 
-// A key pressed at tick and released one tick later.
-std::string press(int tick, const std::string& key) {
-    return std::to_string(tick) + " down " + key + "\n" + std::to_string(tick + 1) + " up " + key + "\n";
-}
 
 nlohmann::json charactersOf(const nlohmann::json& state) {
     nlohmann::json out = nlohmann::json::array();
@@ -153,12 +149,7 @@ TEST(DialogScenario, StageOneSolutionOpensStageCompleteAndLoadsTheNextEntry) {
 // O.K starts it.
 TEST(DialogScenario, StageOneSolutionGoesOnToTheNextStageOnOk) {
     SimFolder folder;
-    for (const char* ext : {".bgd", ".vnt"})
-        folder.writeFile(std::string("res/Stage11/Stage11") + ext,
-                         folder.readFile(std::string("res/Stage01/Stage01") + ext));
-    for (const auto& entry : std::filesystem::directory_iterator(folder.res() / "Stage01"))
-        if (entry.path().extension() == ".thd")
-            std::filesystem::copy_file(entry.path(), folder.res() / "Stage11" / entry.path().filename());
+    folder.copyStage1AsStage11();
     auto waiting = folder.run({"--stage", "1", "--ticks", "1560"}, stage1SolutionKeys());
     ASSERT_EQ(waiting.exitCode, 0) << waiting.stateText;
     EXPECT_TRUE(waiting.state["messageBoxes"].empty()) << waiting.state["messageBoxes"].dump();

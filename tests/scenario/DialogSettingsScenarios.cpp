@@ -233,12 +233,7 @@ TEST(DialogSettingsScenario, ADialogShowsTheScreenUnderItDimmed) {
         SimFolder folder;
         if (c.templateId == 151) {
             // A Stage 11 (Stage 1's files under its name), so that the dialog stays up waiting for O.K.
-            for (const char* ext : {".bgd", ".vnt"})
-                folder.writeFile(std::string("res/Stage11/Stage11") + ext,
-                                 folder.readFile(std::string("res/Stage01/Stage01") + ext));
-            for (const auto& entry : std::filesystem::directory_iterator(folder.res() / "Stage01"))
-                if (entry.path().extension() == ".thd")
-                    std::filesystem::copy_file(entry.path(), folder.res() / "Stage11" / entry.path().filename());
+            folder.copyStage1AsStage11();
         }
         const auto shots = folder.root() / "shots";
         std::vector<std::string> arguments = c.arguments;

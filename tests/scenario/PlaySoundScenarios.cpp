@@ -8,9 +8,6 @@
 namespace blixes::test {
 namespace {
 
-std::string press(int tick, const std::string& key) {
-    return std::to_string(tick) + " down " + key + "\n" + std::to_string(tick + 1) + " up " + key + "\n";
-}
 
 // The ticks at which a clip whose file name ends so was told to play.
 std::vector<int> playsOf(const nlohmann::json& state, const std::string& file) {
@@ -28,12 +25,7 @@ std::vector<int> playsOf(const nlohmann::json& state, const std::string& file) {
 // and the next Stage (Stage 1's files under Stage 11's name) plays the first track.
 TEST(PlaySoundScenario, TheStageTracksAlternateFromStageToStage) {
     SimFolder folder;
-    for (const char* ext : {".bgd", ".vnt"})
-        folder.writeFile(std::string("res/Stage11/Stage11") + ext,
-                         folder.readFile(std::string("res/Stage01/Stage01") + ext));
-    for (const auto& entry : std::filesystem::directory_iterator(folder.res() / "Stage01"))
-        if (entry.path().extension() == ".thd")
-            std::filesystem::copy_file(entry.path(), folder.res() / "Stage11" / entry.path().filename());
+    folder.copyStage1AsStage11();
     auto r = folder.run({"--stage", "1", "--ticks", "1600"}, stage1SolutionKeys() + press(1570, "Return"));
     ASSERT_EQ(r.exitCode, 0) << r.stateText;
     ASSERT_EQ(r.state["StageNumber"], 11);

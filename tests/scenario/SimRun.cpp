@@ -88,6 +88,13 @@ void SimFolder::writeText(const fs::path& relative, const std::string& text) con
     writeFile(relative, std::vector<unsigned char>(text.begin(), text.end()));
 }
 
+void SimFolder::copyStage1AsStage11() const {
+    for (const char* ext : {".bgd", ".vnt"})
+        writeFile(std::string("res/Stage11/Stage11") + ext, readFile(std::string("res/Stage01/Stage01") + ext));
+    for (const auto& entry : fs::directory_iterator(res() / "Stage01"))
+        if (entry.path().extension() == ".thd") fs::copy_file(entry.path(), res() / "Stage11" / entry.path().filename());
+}
+
 std::vector<unsigned char> SimFolder::readFile(const fs::path& relative) const {
     std::ifstream in(root_ / relative, std::ios::binary);
     if (!in) throw std::runtime_error("no file " + (root_ / relative).string());

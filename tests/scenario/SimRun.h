@@ -16,6 +16,11 @@ inline std::string stage1SolutionKeys() { return sourceText("content/stages/Stag
 // Stage 1 solution played after the main menu, for example). Comments and blank lines stay as they are.
 std::string shiftTicks(const std::string& script, int offset);
 
+// A key pressed at tick and released one tick later, as key-script lines.
+inline std::string press(int tick, const std::string& key) {
+    return std::to_string(tick) + " down " + key + "\n" + std::to_string(tick + 1) + " up " + key + "\n";
+}
+
 // A key script written in the order the keys are played: a press goes down at the cursor and up one tick later,
 // and the cursor then moves on by the gap.
 class KeyScript {
@@ -52,6 +57,8 @@ public:
     void writeFile(const std::filesystem::path& relative, const std::vector<unsigned char>& bytes) const;
     void writeText(const std::filesystem::path& relative, const std::string& text) const;
     std::vector<unsigned char> readFile(const std::filesystem::path& relative) const;
+    // The demo Stage 1's files again as Stage 11's, the Stage that follows it in the password order.
+    void copyStage1AsStage11() const;
 
     struct Result {
         int exitCode = 0;

@@ -47,15 +47,9 @@ void drawTexts(Game& game, StageCompleteState& d) {
 }
 
 // A start from the main menu: the Stage loads while its password shows, then play begins.
-void startFromMenu(Game& game, StageCompleteState& d) {
-    Platform& p = game.platform;
-    if (!loadStage(game, game.stageNumber)) {
-        p.endModal(0);
-        return;
-    }
+// What the dialog leaves behind when play begins on the Stage it has loaded.
+void resumePlay(Game& game, StageCompleteState& d) {
     game.sound.clearMenuTuneForced();
-    p.endModal(0);
-    p.invalidate();
     game.dialogs.request(DialogKind::Quit) = false;
     game.dialogs.latch(DialogKind::StageComplete) = false;
     game.tick.stageComplete = false;
@@ -63,6 +57,17 @@ void startFromMenu(Game& game, StageCompleteState& d) {
     game.shell.gamePaused = false;
     game.shell.screenOwned = true;
     game.tick.gameFinished = false;
+}
+
+void startFromMenu(Game& game, StageCompleteState& d) {
+    Platform& p = game.platform;
+    if (!loadStage(game, game.stageNumber)) {
+        p.endModal(0);
+        return;
+    }
+    p.endModal(0);
+    p.invalidate();
+    resumePlay(game, d);
     game.display.switchToGameMode(p, display_change::Reset | display_change::SetPrimary);
     p.invalidate();
     if (game.stageNumber == 1 && !game.menu.passwordRejected) playStageVideo(game);
@@ -121,14 +126,7 @@ void closeIntoNextStage(Game& game, StageCompleteState& d) {
     Platform& p = game.platform;
     p.killTimer(TimerId);
     p.invalidate();
-    game.dialogs.request(DialogKind::Quit) = false;
-    game.dialogs.latch(DialogKind::StageComplete) = false;
-    game.tick.stageComplete = false;
-    d.firstPaint = true;
-    game.shell.gamePaused = false;
-    game.shell.screenOwned = true;
-    game.tick.gameFinished = false;
-    game.sound.clearMenuTuneForced();
+    resumePlay(game, d);
     p.endModal(0);
     game.display.switchToGameMode(p, display_change::Reset | display_change::SetPrimary);
     p.setTimer(TimerId, TransitionTimerPeriodMs);

@@ -10,13 +10,6 @@ namespace {
 constexpr int Blank = 11;
 constexpr int CodeLength = 4;
 
-Machine* machineAt(Stage& s, int i) {
-    return i >= 0 && i < static_cast<int>(s.machines.size()) ? &s.machines[static_cast<std::size_t>(i)] : nullptr;
-}
-Prop* propAt(Stage& s, int i) {
-    return i >= 0 && i < static_cast<int>(s.props.size()) ? &s.props[static_cast<std::size_t>(i)] : nullptr;
-}
-
 // The buttons that unlock the keypad of the Stage.
 std::vector<int> unlockProps(int stage) {
     switch (stage) {
@@ -30,7 +23,7 @@ std::vector<int> unlockProps(int stage) {
 void lockAndReleaseButtons(KeypadContext& context) {
     context.state.panelLocked = true;
     for (int p : unlockProps(context.stage.number))
-        if (Prop* prop = propAt(context.stage, p)) prop->frame = 0;
+        if (Prop* prop = context.stage.prop(p)) prop->frame = 0;
 }
 
 // Whether the digits entered so far begin code row r.
@@ -56,7 +49,7 @@ void successSequence(KeypadContext& context, Machine& display) {
     switch (s.number) {
         case 4:
             if (k.keypadTicks == 42) {
-                if (Machine* door = machineAt(s, 4)) door->running = true;
+                if (Machine* door = s.machine(4)) door->running = true;
                 k.completedRow.reset();
                 k.keypadTicks = 0;
             }
@@ -65,10 +58,10 @@ void successSequence(KeypadContext& context, Machine& display) {
             if (k.keypadTicks == 10) {
                 const int row = *k.completedRow;
                 if (row == 0 || row == 1) {
-                    if (Prop* frameDoor = propAt(s, 8 + row)) triggerProp(*frameDoor);
+                    if (Prop* frameDoor = s.prop(8 + row)) triggerProp(*frameDoor);
                 } else if (!k.exitUnlocked) {
                     k.exitUnlocked = true;
-                    if (Machine* sign = machineAt(s, 7)) sign->hidden = false;
+                    if (Machine* sign = s.machine(7)) sign->hidden = false;
                 }
             }
             if (k.keypadTicks == 42) {
@@ -91,8 +84,8 @@ void successSequence(KeypadContext& context, Machine& display) {
                 k.keypadTicks = 0;
                 if (s.exit.top == 102) {
                     // The exit has reached its place: the keypad is out of use for the rest of the Stage.
-                    if (Machine* m = machineAt(s, 11)) m->hidden = false;
-                    if (Prop* button = propAt(s, 7)) {
+                    if (Machine* m = s.machine(11)) m->hidden = false;
+                    if (Prop* button = s.prop(7)) {
                         button->triggerValue = -1;
                         button->stamp(s.grid, CellCode::Empty);
                         button->visible = false;
@@ -146,8 +139,8 @@ void buildHint(KeypadContext& context, const std::vector<int>& digits) {
         const bool inCode = std::find(code.begin(), code.begin() + CodeLength, v) != code.begin() + CodeLength;
         k.layered.values[i] = inCode ? v : v + 100;
     }
-    if (Prop* button = propAt(context.stage, 5)) button->frame = 0;
-    if (Machine* m = machineAt(context.stage, 5)) m->frame = Blank;
+    if (Prop* button = context.stage.prop(5)) button->frame = 0;
+    if (Machine* m = context.stage.machine(5)) m->frame = Blank;
 }
 
 void evaluateEntry(KeypadContext& context) {
@@ -156,12 +149,12 @@ void evaluateEntry(KeypadContext& context) {
     if (k.panelLocked) return;
     int digit = Blank;
     if (s.number == 4) {
-        if (Machine* m = machineAt(s, 0)) digit = m->frame;
+        if (Machine* m = s.machine(0)) digit = m->frame;
     } else if (s.number == 5) {
-        if (Machine* m = machineAt(s, 10)) digit = m->frame;
+        if (Machine* m = s.machine(10)) digit = m->frame;
     } else if (s.number == 20) {
         for (int i = 3; i <= 5 && digit == Blank; ++i)
-            if (Machine* m = machineAt(s, i); m && m->frame != Blank) digit = m->frame;
+            if (Machine* m = s.machine(i); m && m->frame != Blank) digit = m->frame;
     }
     if (digit == Blank) return;
     k.completedRow.reset();
@@ -187,7 +180,7 @@ void evaluateEntry(KeypadContext& context) {
             k.completedRow = r.row;
             if (s.number == 5) {
                 k.exitSteps = 0;
-                if (Machine* m = machineAt(s, 11)) m->hidden = true;
+                if (Machine* m = s.machine(11)) m->hidden = true;
                 s.exit.painter.closed = false;
             }
             break;
@@ -242,7 +235,7 @@ DigitResult enterDigit(KeypadContext& context, int digit) {
 void keypadStep(KeypadContext& context, int index) {
     KeypadState& k = context.state;
     Stage& s = context.stage;
-    Machine* display = machineAt(s, index);
+    Machine* display = s.machine(index);
     if (!display) return;
     if (s.number == 5) k.selectedPanel = 10;
     if (s.number == 4) k.selectedPanel = 0;

@@ -25,17 +25,9 @@ struct MachineContext {
     // What a Mover step started by a Machine needs (a lift set going).
     std::function<MoverStepContext()> moverStepContext;
 
-    Machine* machine(int i) {
-        return i >= 0 && i < static_cast<int>(stage.machines.size()) ? &stage.machines[static_cast<std::size_t>(i)]
-                                                                      : nullptr;
-    }
-    Prop* prop(int i) {
-        return i >= 0 && i < static_cast<int>(stage.props.size()) ? &stage.props[static_cast<std::size_t>(i)] : nullptr;
-    }
-    Mover* mover(int i) {
-        return i >= 0 && i < static_cast<int>(stage.movers.size()) ? &stage.movers[static_cast<std::size_t>(i)]
-                                                                    : nullptr;
-    }
+    Machine* machine(int i) { return stage.machine(i); }
+    Prop* prop(int i) { return stage.prop(i); }
+    Mover* mover(int i) { return stage.mover(i); }
 };
 
 }  // namespace blixes

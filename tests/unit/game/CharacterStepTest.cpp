@@ -5,6 +5,7 @@
 #include "game/CharacterStep.h"
 #include "game/PlayStep.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "../../support/PlainStage.h"
 
 namespace blixes {
 namespace {
@@ -16,11 +17,7 @@ struct StepFixture {
     Game game{platform};
 
     explicit StepFixture(int stageNumber = 1) {
-        Stage s;
-        s.number = stageNumber;
-        s.picture = Surface(3000, 1000);
-        s.pictureRect = ClipRect{0, 0, 3000, 1000};
-        s.grid = TileGrid(100, 300);
+        Stage s = test::plainStage(stageNumber, 3000, 1000);
         s.grid.fillCells(0, FloorRow, 299, FloorRow + 2, CellCode::Solid);
         game.stage = std::move(s);
         game.stageNumber = stageNumber;

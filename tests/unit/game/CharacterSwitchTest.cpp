@@ -5,6 +5,7 @@
 #include "game/GameWindow.h"
 #include "platform/VirtualKeys.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "../../support/PlainStage.h"
 
 namespace blixes {
 namespace {
@@ -23,12 +24,7 @@ struct SwitchFixture {
         game = std::make_unique<Game>(*platform);
         game->settings.keyBindings[Settings::ChangeLeft] = ChangeLeftKey;
         game->settings.keyBindings[Settings::ChangeRight] = ChangeRightKey;
-        Stage s;
-        s.number = 1;
-        s.picture = Surface(3000, 1500);
-        s.pictureRect = ClipRect{0, 0, 3000, 1500};
-        s.grid = TileGrid(150, 300);
-        game->stage = std::move(s);
+        game->stage = test::plainStage(1, 3000, 1500);
         game->stageNumber = 1;
         game->camera = CameraView{100, 100};
         platform->setTimer(GameWindow::TimerId, GameWindow::TimerPeriodMs);

@@ -4,6 +4,7 @@
 #include "game/KeyboardControl.h"
 #include "platform/VirtualKeys.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "../../support/PlainStage.h"
 #include "world/Item.h"
 
 namespace blixes {
@@ -18,12 +19,7 @@ struct KeyFixture {
 
     explicit KeyFixture(int stageNumber = 1) {
         game.settings.keyBindings = {Left, Right, Up, Down, Action1, Action2, ChangeR, ChangeL};
-        Stage s;
-        s.number = stageNumber;
-        s.picture = Surface(2000, 1000);
-        s.pictureRect = ClipRect{0, 0, 2000, 1000};
-        s.grid = TileGrid(100, 200);
-        game.stage = std::move(s);
+        game.stage = test::plainStage(stageNumber, 2000, 1000);
         game.stageNumber = stageNumber;
         game.shell.splashShowing = false;
         game.tick.stageStartTicks = 100;

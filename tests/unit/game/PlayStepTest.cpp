@@ -4,6 +4,7 @@
 #include "game/GameTick.h"
 #include "game/PlayStep.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "../../support/PlainStage.h"
 
 namespace blixes {
 namespace {
@@ -13,11 +14,7 @@ struct PlayFixture {
     Game game{platform};
 
     explicit PlayFixture(int stageNumber = 1) {
-        Stage s;
-        s.number = stageNumber;
-        s.picture = Surface(2000, 1000);
-        s.pictureRect = ClipRect{0, 0, 2000, 1000};
-        s.grid = TileGrid(100, 200);
+        Stage s = test::plainStage(stageNumber, 2000, 1000);
         s.exit.left = 50;
         s.exit.top = 20;
         s.exit.right = 70;

@@ -6,6 +6,7 @@
 #include "render/KeyHintBar.h"
 #include "render/StageFrame.h"
 #include "render/StaticObjects.h"
+#include "../../support/PlainStage.h"
 
 namespace blixes {
 namespace {
@@ -37,10 +38,7 @@ struct StageFixture {
     std::array<SpriteSheet, 3> sheets{sheetOf(0x0000aa), sheetOf(0x00aa00), sheetOf(0xaa0000)};
 
     explicit StageFixture(int number, int width = 2000, int height = 1000) {
-        stage.number = number;
-        stage.picture = Surface(width, height, Colour{Scenery});
-        stage.pictureRect = ClipRect{0, 0, width, height};
-        stage.grid = TileGrid(height / 10, width / 10);
+        stage = test::plainStage(number, width, height, Colour{Scenery});
         for (int i = 0; i < 3; ++i) party[i].sprites = &sheets[static_cast<std::size_t>(i)];
     }
     // Puts Character i at a cell, seen through the camera.
