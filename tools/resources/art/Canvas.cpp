@@ -80,4 +80,15 @@ Picture pictureOf(std::vector<PictureFrame> frames) {
     return p;
 }
 
+Picture framesOf(int count, int width, int height, const std::function<void(cairo_t*, int)>& draw, int extraBelow,
+                 int originX, int originY) {
+    std::vector<PictureFrame> frames;
+    for (int f = 0; f < count; ++f) {
+        Canvas canvas(width, height + extraBelow);
+        draw(canvas.cr(), f);
+        frames.push_back(canvas.toFrame(originX, originY));
+    }
+    return pictureOf(std::move(frames));
+}
+
 }  // namespace blixes::art

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <vector>
 
 #include "data/Bitmap.h"
@@ -36,5 +37,10 @@ private:
 };
 
 Picture pictureOf(std::vector<PictureFrame> frames);
+
+// A picture of count frames, one per call of draw(cr, frame), each on a fresh canvas of width x height plus
+// extraBelow rows, its points taken relative to the origin.
+Picture framesOf(int count, int width, int height, const std::function<void(cairo_t*, int)>& draw, int extraBelow = 0,
+                 int originX = 0, int originY = 0);
 
 }  // namespace blixes::art

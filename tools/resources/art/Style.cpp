@@ -10,6 +10,10 @@ Rgb shade(Rgb c, double amount) {
     return Rgb{c.r * k, c.g * k, c.b * k};
 }
 
+Rgb mix(Rgb a, Rgb b, double t) {
+    return Rgb{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+
 void setColour(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
 void fillShaded(cairo_t* cr, Rgb base, double x0, double y0, double x1, double y1) {

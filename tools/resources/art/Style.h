@@ -29,6 +29,8 @@ inline constexpr double OutlineWidth = 2.0;
 
 // A colour lighter (amount > 0) or darker (amount < 0) by mixing with white or black.
 Rgb shade(Rgb c, double amount);
+// The colour a fraction t of the way from a to b.
+Rgb mix(Rgb a, Rgb b, double t);
 void setColour(cairo_t* cr, Rgb c, double alpha = 1.0);
 // Fills the current path with a soft top-left light and strokes it with the outline, then clears the path.
 void fillShaded(cairo_t* cr, Rgb base, double x0, double y0, double x1, double y1);

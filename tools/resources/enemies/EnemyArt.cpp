@@ -13,9 +13,6 @@ double lerp(double a, double b, double t) {
 Point lerp(Point a, Point b, double t) {
     return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)};
 }
-Rgb mix(Rgb a, Rgb b, double t) {
-    return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t)};
-}
 
 double ease(double t) {
     t = std::clamp(t, 0.0, 1.0);

@@ -9,6 +9,7 @@
 #include "resources/interface/Heroes.h"
 #include "resources/interface/Ink.h"
 #include "resources/interface/Scenery.h"
+#include "resources/stages/pictures/StagePaintings.h"
 
 namespace blixes {
 namespace {
@@ -18,22 +19,6 @@ using namespace art;
 constexpr Rgb Wood{0.74, 0.52, 0.30};
 constexpr Rgb DarkWood{0.55, 0.35, 0.21};
 constexpr Rgb Iron{0.46, 0.46, 0.52};
-
-Rgb mix(Rgb a, Rgb b, double t) {
-    return Rgb{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-// One frame per call of draw(frame), each on a fresh canvas of the object's extent plus room below.
-Picture framesOf(int count, int width, int height, const std::function<void(cairo_t*, int)>& draw, int extraBelow = 0,
-                 int originX = 0, int originY = 0) {
-    std::vector<PictureFrame> frames;
-    for (int f = 0; f < count; ++f) {
-        Canvas canvas(width, height + extraBelow);
-        draw(canvas.cr(), f);
-        frames.push_back(canvas.toFrame(originX, originY));
-    }
-    return pictureOf(std::move(frames));
-}
 
 // A lever on a stone base, thrown left (frame 0) or right (frame 1).
 Picture lever(int w, int h) {
@@ -586,6 +571,7 @@ Picture drawStagePicture(const PictureOrder& order) {
     if (s == "apple") return appleItem(order);
     if (s == "exitDoor") return exitDoor(order);
     if (s == "flag") return flag(order);
+    if (const StylePainting* painting = findStagePainting(s)) return painting->draw(order);
     throw std::runtime_error("picture \"" + order.name + "\": no drawing for style \"" + s + "\"");
 }
 

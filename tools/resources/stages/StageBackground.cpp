@@ -58,10 +58,6 @@ int groundRow(const StageMap& map) {
     return best;
 }
 
-Rgb mix(Rgb a, Rgb b, double t) {
-    return Rgb{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
 void skyAndHills(cairo_t* cr, double width, double height, double horizon) {
     verticalGradient(cr, 0, 0, width, horizon,
                      {Rgb{0.38, 0.62, 0.90}, Rgb{0.55, 0.76, 0.94}, Rgb{0.80, 0.88, 0.93}, Rgb{0.99, 0.89, 0.70}});

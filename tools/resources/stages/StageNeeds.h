@@ -20,4 +20,11 @@ struct ObjectNeed {
 // the rules every Stage keeps.
 std::vector<ObjectNeed> stageNeeds(int stageNumber);
 
+// Each demo Stage's needs (needs/StageNNeeds.cpp).
+std::vector<ObjectNeed> stage1Needs();
+std::vector<ObjectNeed> stage2Needs();
+std::vector<ObjectNeed> stage3Needs();
+std::vector<ObjectNeed> stage4Needs();
+std::vector<ObjectNeed> stage5Needs();
+
 }  // namespace blixes

@@ -1,5 +1,7 @@
 #include "resources/stages/StageStyles.h"
 
+#include "resources/stages/pictures/StagePaintings.h"
+
 namespace blixes {
 
 const char* stageListName(StageList list) {
@@ -26,7 +28,10 @@ const char* stageListName(StageList list) {
     return "?";
 }
 
-const std::vector<PictureStyle>& pictureStyles() {
+namespace {
+
+// The house styles, which every Stage may use.
+const std::vector<PictureStyle>& houseStyles() {
     static const std::vector<PictureStyle> styles = {
         {"lever", StageList::Props, 2, false, "",
          "a lever on a stone base: 0 at rest (red knob), 1 thrown (green knob)"},
@@ -50,6 +55,17 @@ const std::vector<PictureStyle>& pictureStyles() {
         {"exitDoor", StageList::Exit, 1, false, "", "a stone arch glowing warm inside"},
         {"flag", StageList::Markers, 1, false, "", "a small pennant (Markers are never drawn)"},
     };
+    return styles;
+}
+
+}  // namespace
+
+const std::vector<PictureStyle>& pictureStyles() {
+    static const std::vector<PictureStyle> styles = [] {
+        std::vector<PictureStyle> list = houseStyles();
+        for (const StylePainting& p : stagePaintings()) list.push_back(p.style);
+        return list;
+    }();
     return styles;
 }
 

@@ -1,0 +1,7 @@
+#include "resources/stages/StageNeeds.h"
+
+namespace blixes {
+
+std::vector<ObjectNeed> stage4Needs() { return {}; }
+
+}  // namespace blixes

@@ -1,0 +1,10 @@
+#include "resources/stages/pictures/StagePaintings.h"
+
+namespace blixes {
+
+const std::vector<StylePainting>& stage4Paintings() {
+    static const std::vector<StylePainting> paintings = {};
+    return paintings;
+}
+
+}  // namespace blixes
