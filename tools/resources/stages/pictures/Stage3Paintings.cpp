@@ -171,6 +171,38 @@ Picture gate(const PictureOrder& order) {
     });
 }
 
+// The exit's archway while it is shut: stone round a pair of riveted brass doors with a cog lock.
+Picture shutArch(const PictureOrder& order) {
+    const int w = order.width, h = order.height;
+    return framesOf(1, w, h, [&](cairo_t* cr, int) {
+        const double inner = w * 0.34, top = h * 0.2;
+        auto archPath = [&](double grow) {
+            cairo_move_to(cr, w / 2.0 - inner - grow, h);
+            cairo_line_to(cr, w / 2.0 - inner - grow, top + inner);
+            cairo_arc(cr, w / 2.0, top + inner, inner + grow, M_PI, 2 * M_PI);
+            cairo_line_to(cr, w / 2.0 + inner + grow, h);
+            cairo_close_path(cr);
+        };
+        archPath(12);
+        fillInked(cr, palette::Stone, 2.4);
+        archPath(0);
+        fillInked(cr, DarkBrass, 2.0);
+        cairo_move_to(cr, w / 2.0, top);
+        cairo_line_to(cr, w / 2.0, h);
+        setColour(cr, palette::Outline);
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+        for (double y = top + inner; y < h - 4; y += 16) {
+            for (double x : {w / 2.0 - inner + 6, w / 2.0 - 6, w / 2.0 + 6, w / 2.0 + inner - 6}) {
+                ellipsePath(cr, x, y, 1.6, 1.6);
+                setColour(cr, shade(Brass, 0.4));
+                cairo_fill(cr);
+            }
+        }
+        gear(cr, w / 2.0, top + inner + 10, 9, 8, 0.0, Steel);
+    });
+}
+
 // Brass plates: a scale pan, the cabin floor of the crank lift, a beam.
 Picture plate(const PictureOrder& order, Rgb colour, bool chains) {
     const int w = order.width, h = order.height;
@@ -246,6 +278,7 @@ const std::vector<StylePainting>& stage3Paintings() {
         {{"towerGate", StageList::Machines, 29, false, "", "the exit's brass gate, rising over frames 3 to 28"}, gate},
         {{"towerGear", StageList::Machines, 13, true, "frames", "a wall gear turning one tooth over its frames"},
          wallGear},
+        {{"towerArch", StageList::Props, 1, false, "", "the exit's archway shut by brass doors"}, shutArch},
         {{"towerPan", StageList::Movers, 1, false, "", "a brass scale pan"}, pan},
         {{"towerLift", StageList::Movers, 1, false, "", "the steel floor of the crank lift"}, liftFloor},
         {{"towerBeam", StageList::Movers, 1, false, "", "a riveted copper beam"}, beam},
