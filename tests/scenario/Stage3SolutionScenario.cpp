@@ -10,7 +10,9 @@
 namespace blixes::test {
 namespace {
 
-std::string stage3Keys(const std::string& name) { return sourceText("content/stages/Stage03/" + name); }
+std::string stage3Keys(const std::string& name) {
+    return sourceText("content/stages/Stage03/" + name);
+}
 
 // The tick the gate has risen with all three in the archway; the next one finishes the Stage.
 constexpr int ExitTick = 1664;
@@ -44,12 +46,14 @@ TEST(Stage3Solution, AllEightCogsAreInAndAllThreeStandInTheExit) {
     EXPECT_EQ(s["machines"][1]["hidden"], true);
     // The altar took the cogs: its lamps gave way to the gate, which has risen and opened the exit.
     EXPECT_EQ(s["props"][5]["visible"], false);
-    for (int lamp = 2; lamp <= 9; ++lamp) EXPECT_EQ(s["machines"][lamp]["hidden"], true) << "Machine " << lamp;
+    for (int lamp = 2; lamp <= 9; ++lamp)
+        EXPECT_EQ(s["machines"][lamp]["hidden"], true) << "Machine " << lamp;
     EXPECT_EQ(s["machines"][10]["hidden"], true);
     EXPECT_EQ(s["machines"][10]["frame"], 28);
     EXPECT_EQ(s["exit"]["closed"], false);
     for (int c : {0, 1})
-        for (const auto& slot : s["characters"][c]["items"]) EXPECT_TRUE(slot.is_null()) << "Character " << c;
+        for (const auto& slot : s["characters"][c]["items"])
+            EXPECT_TRUE(slot.is_null()) << "Character " << c;
     EXPECT_EQ(s["characters"][2]["items"][0], 0) << "Zureva keeps the down handle";
     // The scale is at rest and its door shut again behind Mr Blix.
     EXPECT_EQ(s["blocks"][0]["frame"], 0);
@@ -63,7 +67,8 @@ TEST(Stage3Solution, AllEightCogsAreInAndAllThreeStandInTheExit) {
     EXPECT_EQ(s["movers"][5]["y"], 100);
     EXPECT_EQ(s["movers"][5]["state"], 1);
     EXPECT_EQ(s["props"][3]["armed"], false);
-    for (int note : {9, 10, 11}) EXPECT_EQ(s["props"][note]["read"], true) << "Prop " << note;
+    for (int note : {9, 10, 11})
+        EXPECT_EQ(s["props"][note]["read"], true) << "Prop " << note;
     EXPECT_EQ(s["ExitReached"], true);
     EXPECT_EQ(s["StageComplete"], false) << "the next tick finishes the Stage";
 }

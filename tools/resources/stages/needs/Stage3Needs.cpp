@@ -52,7 +52,8 @@ std::vector<ObjectNeed> stage3Needs() {
         {StageList::Items, 0, 1, "crank handle: the lift goes down"},
         {StageList::Items, 1, 1, "crank handle: the lift goes up"},
     };
-    for (int i = 2; i <= 9; ++i) needs.push_back({StageList::Items, i, 1, "a collectable for Prop 5"});
+    for (int i = 2; i <= 9; ++i)
+        needs.push_back({StageList::Items, i, 1, "a collectable for Prop 5"});
     return needs;
 }
 

@@ -221,9 +221,15 @@ Picture plate(const PictureOrder& order, Rgb colour, bool chains) {
     });
 }
 
-Picture pan(const PictureOrder& order) { return plate(order, Brass, true); }
-Picture liftFloor(const PictureOrder& order) { return plate(order, Steel, false); }
-Picture beam(const PictureOrder& order) { return plate(order, Copper, false); }
+Picture pan(const PictureOrder& order) {
+    return plate(order, Brass, true);
+}
+Picture liftFloor(const PictureOrder& order) {
+    return plate(order, Steel, false);
+}
+Picture beam(const PictureOrder& order) {
+    return plate(order, Copper, false);
+}
 
 // A collectable cog: frame 0 lying, frame 1 the HUD icon.
 Picture cog(const PictureOrder& order) {
@@ -270,9 +276,11 @@ const std::vector<StylePainting>& stage3Paintings() {
         {{"towerPad", StageList::Props, 1, false, "", "a brass teleport ring set in the floor"}, pad},
         {{"towerPadGlow", StageList::Machines, 12, false, "", "the blue light over a teleport pad, rings climbing"},
          padGlow},
-        {{"towerSwitch", StageList::Props, 2, false, "", "a target disc hanging on a chain: 0 red, 1 knocked and green"},
+        {{"towerSwitch", StageList::Props, 2, false, "",
+          "a target disc hanging on a chain: 0 red, 1 knocked and green"},
          hangingSwitch},
-        {{"towerCrank", StageList::Props, 13, false, "", "a crank wheel on a post: 0 at rest, 1 to 12 one turn"}, crank},
+        {{"towerCrank", StageList::Props, 13, false, "", "a crank wheel on a post: 0 at rest, 1 to 12 one turn"},
+         crank},
         {{"towerAltar", StageList::Props, 1, false, "", "a brass altar for the cogs"}, altar},
         {{"towerLamp", StageList::Machines, 2, false, "", "a lamp of the cog board: 0 dark, 1 lit"}, lamp},
         {{"towerGate", StageList::Machines, 29, false, "", "the exit's brass gate, rising over frames 3 to 28"}, gate},
@@ -283,7 +291,8 @@ const std::vector<StylePainting>& stage3Paintings() {
         {{"towerLift", StageList::Movers, 1, false, "", "the steel floor of the crank lift"}, liftFloor},
         {{"towerBeam", StageList::Movers, 1, false, "", "a riveted copper beam"}, beam},
         {{"towerCog", StageList::Items, 2, false, "", "a golden cog: 0 lying, 1 its icon"}, cog},
-        {{"towerHandle", StageList::Items, 2, false, "turn", "a crank handle with an arrow \"up\" or \"down\""}, handle},
+        {{"towerHandle", StageList::Items, 2, false, "turn", "a crank handle with an arrow \"up\" or \"down\""},
+         handle},
     };
     return paintings;
 }
