@@ -15,7 +15,7 @@ std::string stage3Keys(const std::string& name) {
 }
 
 // The tick the gate has risen with all three in the archway; the next one finishes the Stage.
-constexpr int ExitTick = 1664;
+constexpr int ExitTick = 1764;
 
 SimFolder::Result playStage3(const SimFolder& folder, int ticks, const std::string& keys = "solution.keys") {
     return folder.run({"--stage", "3", "--ticks", std::to_string(ticks)}, stage3Keys(keys));
@@ -32,6 +32,7 @@ TEST(Stage3Solution, AllEightCogsAreInAndAllThreeStandInTheExit) {
         EXPECT_EQ(c["falling"], false) << "Character " << c["index"];
         EXPECT_EQ(c["energy"], 3) << "Character " << c["index"];
     }
+    EXPECT_EQ(s["enemies"][0]["dead"], true) << "Zureva's stick stopped the roller";
     // The switches over the gear pit were both hit: the upper pad is there, the vault ladder is switched on.
     for (int sw : {2, 6}) {
         EXPECT_EQ(s["props"][sw]["triggerValue"], -1) << "Prop " << sw;
@@ -81,6 +82,19 @@ TEST(Stage3Solution, OneTickShortTheExitIsNotReached) {
     EXPECT_EQ(r.state["exit"]["closed"], true) << "the gate is still rising";
 }
 
+// Zureva, first into the top gallery, stops the roller that paces it before the others arrive.
+TEST(Stage3Solution, ZurevasStickStopsTheGallerysRoller) {
+    SimFolder folder;
+    auto before = playStage3(folder, 478);
+    ASSERT_EQ(before.exitCode, 0) << before.stateText;
+    EXPECT_EQ(before.state["enemies"][0]["dead"], false);
+    auto after = playStage3(folder, 500);
+    ASSERT_EQ(after.exitCode, 0) << after.stateText;
+    EXPECT_EQ(after.state["enemies"][0]["dead"], true);
+    EXPECT_EQ(after.state["characters"][2]["cellY"], 4) << "Zureva is in the top gallery";
+    EXPECT_EQ(after.state["characters"][2]["energy"], 3);
+}
+
 // Back from the vault, Little Blix has handed in its three cogs: only their lamps are lit.
 TEST(Stage3Solution, TheVaultsCogsLightTheFirstThreeLamps) {
     SimFolder folder;
@@ -96,7 +110,7 @@ TEST(Stage3Solution, TheVaultsCogsLightTheFirstThreeLamps) {
 // Zureva on pan A and Little Blix alone on pan B: the pan has risen two rows with her and the door is opening.
 TEST(Stage3Solution, TheBalancedScaleLiftsItsRiderAndOpensTheDoor) {
     SimFolder folder;
-    auto r = playStage3(folder, 1104);
+    auto r = playStage3(folder, 1204);
     ASSERT_EQ(r.exitCode, 0) << r.stateText;
     const auto& s = r.state;
     EXPECT_EQ(s["movers"][1]["y"], 48);
@@ -110,7 +124,7 @@ TEST(Stage3Solution, TheBalancedScaleLiftsItsRiderAndOpensTheDoor) {
 // Little Blix is in the cog room with both its cogs while Mr Blix, head up, holds the door a row above his head.
 TEST(Stage3Solution, MrBlixHoldsTheClosingDoorWhileLittleBlixIsInside) {
     SimFolder folder;
-    auto r = playStage3(folder, 1230);
+    auto r = playStage3(folder, 1330);
     ASSERT_EQ(r.exitCode, 0) << r.stateText;
     const auto& s = r.state;
     const auto& mrBlix = s["characters"][1];
@@ -126,7 +140,7 @@ TEST(Stage3Solution, MrBlixHoldsTheClosingDoorWhileLittleBlixIsInside) {
 // Mr Blix lowers his head in the doorway: the door crushes him, closes and shuts Little Blix in.
 TEST(Stage3Solution, LoweringTheHeadInTheDoorwayLosesMrBlix) {
     SimFolder folder;
-    auto r = playStage3(folder, 1260, "lose-mr-blix.keys");
+    auto r = playStage3(folder, 1360, "lose-mr-blix.keys");
     ASSERT_EQ(r.exitCode, 0) << r.stateText;
     const auto& s = r.state;
     EXPECT_EQ(s["characters"][1]["dead"], true);
