@@ -1,16 +1,30 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "data/Picture.h"
+#include "resources/stages/StageSource.h"
 #include "resources/stages/pictures/StagePaintings.h"
 
 namespace blixes {
 namespace {
 
 using Cells = std::set<std::pair<int, int>>;
+using ::testing::HasSubstr;
+
+const std::filesystem::path stage3Source = std::filesystem::path(BLIXES_SOURCE_DIR) / "content/stages/Stage03";
+
+std::string readText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 Picture paint(const std::string& style, int width, int height, nlohmann::json options = nlohmann::json::object()) {
     const StylePainting* painting = findStagePainting(style);
@@ -89,6 +103,62 @@ TEST(Stage3Paintings, TheCrankTurnsAndTheGateRises) {
     };
     EXPECT_EQ(lowerHalf(gate.frames[0]), lowerHalf(gate.frames[3]));
     EXPECT_LT(lowerHalf(gate.frames[28]) * 4, lowerHalf(gate.frames[3])) << "the bars have left the doorway";
+}
+
+// The demo Stage's wall gears are drawn with the frames its machine step loops over: a gear of Machine 13 (loop
+// 1..12) drawn with 12 frames stops the build.
+TEST(Stage3Paintings, AGearWithTooFewFramesForItsLoopIsRefused) {
+    nlohmann::json objects = nlohmann::json::parse(readText(stage3Source / "objects.json"));
+    nlohmann::json& gear = objects["machines"][13];
+    ASSERT_EQ(gear["style"], "towerGear");
+    gear["picture"] = "towerGear12.thd";
+    gear["options"]["frames"] = 12;
+    try {
+        parseStageSource(readText(stage3Source / "map.txt"), objects.dump(), stage3Source, 3);
+        FAIL() << "a twelve-frame gear is accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_THAT(e.what(), HasSubstr("machines index 13: Stage 3 draws frames 0 to 12"));
+    }
+}
+
+// What the tower's rules ask of its file beyond the indexes: the crank lift is a lift with bounds from the hall's
+// floor down to the middle hall's, the two-way door closes back to its full height and is narrow enough for Mr
+// Blix to straddle, the teleports land Mr Blix in open cells over a floor, and pan B has room to rise.
+TEST(Stage3Paintings, DemoStage3ObjectsAreWhatItsRulesExpect) {
+    const StageSource source = readStageSource(stage3Source, 3);
+    const StageFile& stage = source.stage;
+    const StageMap& map = source.map;
+    EXPECT_GE(map.cols, 151);
+    EXPECT_GE(map.rows, 148);
+    ASSERT_GE(stage.movers.size(), 6u);
+    const MoverRecord& lift = stage.movers[5];
+    EXPECT_EQ(lift.kind, 3);
+    EXPECT_EQ(lift.y + lift.low, 50);
+    EXPECT_EQ(lift.y + lift.high, 101) << "it stops with its top on row 100, the middle hall's floor";
+    ASSERT_GE(stage.blocks.size(), 1u);
+    EXPECT_EQ(stage.blocks[0].y2 - stage.blocks[0].y1, 10);
+    EXPECT_LE(stage.blocks[0].x2 - stage.blocks[0].x1, 4);
+    ASSERT_GE(stage.ladders.size(), 8u);
+    EXPECT_EQ(stage.ladders[7].kind, 0);
+    for (const auto& [x, y] : {std::pair{138, 3}, std::pair{145, 137}}) {
+        for (int c = x; c <= x + 4; ++c) {
+            for (int r = y; r <= y + 9; ++r)
+                EXPECT_EQ(map.at(c, r), CellCode::Empty) << c << ", " << r;
+        }
+        bool floor = false;
+        for (int r = y + 10; r <= y + 12 && !floor; ++r)
+            floor = map.at(x, r) == CellCode::Solid;
+        EXPECT_TRUE(floor) << "a floor under " << x << ", " << y;
+    }
+    const MoverRecord& pan = stage.movers[1];
+    for (int c = pan.x; c <= pan.x + pan.width; ++c)
+        for (int r = pan.y - 10; r < pan.y; ++r)
+            EXPECT_EQ(map.at(c, r), CellCode::Empty) << c << ", " << r;
+    for (int c = 139; c <= 140; ++c)
+        for (int r = 20; r <= 33; ++r)
+            EXPECT_EQ(map.at(c, r), CellCode::Solid) << "the counterweight is painted";
+    for (std::size_t i = 9; i <= 11; ++i)
+        EXPECT_EQ(stage.props[i].kind, 19) << "Prop " << i;
 }
 
 }  // namespace
