@@ -3,6 +3,7 @@
 // in at the altar, until the gate has risen and the three Characters stand in the exit.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "SimRun.h"
@@ -17,8 +18,23 @@ std::string stage3Keys(const std::string& name) {
 // The tick the gate has risen with all three in the archway; the next one finishes the Stage.
 constexpr int ExitTick = 1764;
 
-SimFolder::Result playStage3(const SimFolder& folder, int ticks, const std::string& keys = "solution.keys") {
-    return folder.run({"--stage", "3", "--ticks", std::to_string(ticks)}, stage3Keys(keys));
+SimFolder::Result playStage3(const SimFolder& folder, int ticks, const std::string& script) {
+    return folder.run({"--stage", "3", "--ticks", std::to_string(ticks)}, script);
+}
+
+SimFolder::Result playStage3(const SimFolder& folder, int ticks) {
+    return playStage3(folder, ticks, stage3Keys("solution.keys"));
+}
+
+// The solution's key lines before the tick (its comments kept).
+std::string solutionBefore(int tick) {
+    std::istringstream in(stage3Keys("solution.keys"));
+    std::string kept, line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line[0] != '#' && std::stoi(line) >= tick) break;
+        kept += line + "\n";
+    }
+    return kept;
 }
 
 TEST(Stage3Solution, AllEightCogsAreInAndAllThreeStandInTheExit) {
@@ -137,10 +153,12 @@ TEST(Stage3Solution, MrBlixHoldsTheClosingDoorWhileLittleBlixIsInside) {
     EXPECT_EQ(s["characters"][0]["items"][3], 9);
 }
 
-// Mr Blix lowers his head in the doorway: the door crushes him, closes and shuts Little Blix in.
+// Played until Little Blix is in the cog room, then Mr Blix lowers his head in the doorway: the door crushes him,
+// closes and shuts Little Blix in.
 TEST(Stage3Solution, LoweringTheHeadInTheDoorwayLosesMrBlix) {
     SimFolder folder;
-    auto r = playStage3(folder, 1360, "lose-mr-blix.keys");
+    const std::string keys = solutionBefore(1306) + "1306 up Left\n" + press(1308, "W") + press(1312, "Control");
+    auto r = playStage3(folder, 1360, keys);
     ASSERT_EQ(r.exitCode, 0) << r.stateText;
     const auto& s = r.state;
     EXPECT_EQ(s["characters"][1]["dead"], true);
@@ -151,6 +169,19 @@ TEST(Stage3Solution, LoweringTheHeadInTheDoorwayLosesMrBlix) {
     EXPECT_EQ(s["blocks"][0]["height"], 10);
     EXPECT_LT(s["characters"][0]["cellX"].get<int>() + 2, 67) << "Little Blix is shut in";
     EXPECT_EQ(s["ExitReached"], false);
+}
+
+// Little Blix walks off the middle hall's edge into the gear pit: the spikes kill her and control passes on.
+TEST(Stage3Solution, TheGearPitLosesLittleBlix) {
+    SimFolder folder;
+    auto r = playStage3(folder, 120, stage3Keys("lose-little-blix.keys"));
+    ASSERT_EQ(r.exitCode, 0) << r.stateText;
+    const auto& s = r.state;
+    EXPECT_EQ(s["characters"][0]["dead"], true);
+    EXPECT_GT(s["characters"][0]["cellY"], 100) << "down in the pit";
+    EXPECT_EQ(s["characters"][1]["dead"], false);
+    EXPECT_EQ(s["characters"][2]["dead"], false);
+    EXPECT_EQ(s["CurrentCharacter"], 1) << "from Little Blix on to Mr Blix";
 }
 
 }  // namespace
