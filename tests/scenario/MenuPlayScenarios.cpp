@@ -162,8 +162,10 @@ TEST(MenuPlayScenario, TheFirstEntryStartsWithTheVideoUnlessThePasswordWasReject
     }
 }
 
-// Each password of the table starts its own Stage at its entry. The demo res/ holds only Stage 1, so every other
+// Each password of the table starts its own Stage at its entry. The demo res/ holds Stages 1 to 5, so every other
 // Stage's loading ends the program with the message naming its missing file.
+constexpr int LastDemoStage = 5;
+
 TEST(MenuPlayScenario, EachPasswordStartsItsStage) {
     SimFolder folder;
     const auto table = folder.run({"--ticks", "1"}).state["PasswordTable"];
@@ -179,9 +181,12 @@ TEST(MenuPlayScenario, EachPasswordStartsItsStage) {
         EXPECT_EQ(s["PasswordIndex"], i) << name;
         EXPECT_EQ(s["TypedPassword"], name) << name;
         EXPECT_EQ(templatesOpened(s), std::vector<int>{151}) << name;
-        if (stage == 1) {
+        if (stage <= LastDemoStage) {
             EXPECT_TRUE(s["messageBoxes"].empty()) << name << s["messageBoxes"].dump();
-            EXPECT_EQ(programsStarted(s), (std::vector<std::string>{"vantor", "vantor2"})) << name;
+            EXPECT_EQ(s["ScreenOwned"], true) << name << ": the Stage is played";
+            if (stage == 1) {
+                EXPECT_EQ(programsStarted(s), (std::vector<std::string>{"vantor", "vantor2"})) << name;
+            }
             continue;
         }
         ASSERT_EQ(s["messageBoxes"].size(), 1u) << name << s["messageBoxes"].dump();
