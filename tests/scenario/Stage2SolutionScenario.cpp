@@ -37,7 +37,7 @@ constexpr int LittleBlix = 0, MrBlix = 1, Zureva = 2;
 constexpr int Resting = 1, Gone = 0;
 
 // The tick the last Character steps into the arch; the next one finishes the Stage.
-constexpr int ExitTick = 1284;
+constexpr int ExitTick = 1314;
 
 TEST(Stage2Solution, EveryPuzzleIsSolvedAndAllThreeStandInTheExit) {
     SimFolder folder;
@@ -65,8 +65,9 @@ TEST(Stage2Solution, EveryPuzzleIsSolvedAndAllThreeStandInTheExit) {
     EXPECT_EQ(s["ladders"][0]["hidden"], true) << "the secret ladder was never seen";
     for (int note : {4, 5, 6, 7})
         EXPECT_EQ(s["props"][note]["read"], true) << "Prop " << note;
-    for (const auto& e : s["enemies"])
-        EXPECT_EQ(e["dead"], false) << "the goblins and rollers keep to their dens";
+    EXPECT_EQ(s["enemies"][3]["dead"], true) << "Zureva's stick defeated the roller on the Far Ledge";
+    for (int den : {0, 1, 2, 4, 5, 6, 7})
+        EXPECT_EQ(s["enemies"][den]["dead"], false) << "Enemy " << den;
     EXPECT_EQ(s["ExitReached"], true);
     EXPECT_EQ(s["StageComplete"], false) << "the next tick finishes the Stage";
 }
@@ -112,7 +113,13 @@ const Checkpoint Checkpoints[] = {
          for (int plate : {0, 1, 2})
              EXPECT_EQ(s["movers"][plate]["state"], Gone) << plate;
      }},
-    {690, "held for eleven ticks, the middle plate gave way under Little Blix before its switch was used",
+    {360, "from the top of the ladder Zureva's stick defeated the roller on the Far Ledge",
+     [](const nlohmann::json& s) {
+         EXPECT_EQ(s["enemies"][3]["dead"], true);
+         EXPECT_EQ(s["characters"][Zureva]["energy"], 3);
+         EXPECT_EQ(s["characters"][Zureva]["cellY"], 24);
+     }},
+    {720, "held for eleven ticks, the middle plate gave way under Little Blix before its switch was used",
      [](const nlohmann::json& s) {
          EXPECT_EQ(s["movers"][1]["state"], Gone);
          EXPECT_EQ(s["movers"][0]["state"], Resting);
@@ -121,19 +128,19 @@ const Checkpoint Checkpoints[] = {
          EXPECT_EQ(s["characters"][LittleBlix]["cellY"], 41) << "she fell into the room";
          EXPECT_EQ(s["characters"][LittleBlix]["dead"], false);
      }},
-    {705, "the room's switch brought the plate back and opened its door",
+    {735, "the room's switch brought the plate back and opened its door",
      [](const nlohmann::json& s) {
          EXPECT_EQ(s["movers"][1]["state"], Resting);
          EXPECT_EQ(s["blocks"][1]["frame"], 99);
          EXPECT_EQ(s["blocks"][0]["frame"], 0);
          EXPECT_EQ(s["blocks"][2]["frame"], 0);
      }},
-    {760, "the corridor's switch shattered both gates at once",
+    {790, "the corridor's switch shattered both gates at once",
      [](const nlohmann::json& s) {
          EXPECT_EQ(s["blocks"][0]["frame"], 99);
          EXPECT_EQ(s["blocks"][2]["frame"], 99);
      }},
-    {960, "Zureva, Mr Blix and Little Blix held the ghost plates 3, 4 and 5: the middle one melted",
+    {990, "Zureva, Mr Blix and Little Blix held the ghost plates 3, 4 and 5: the middle one melted",
      [](const nlohmann::json& s) {
          EXPECT_EQ(s["movers"][4]["state"], Gone);
          EXPECT_EQ(s["movers"][3]["state"], Resting);
@@ -143,7 +150,7 @@ const Checkpoint Checkpoints[] = {
          EXPECT_EQ(mr["headUp"], true);
          EXPECT_EQ(mr["fallTicks"], 0) << "with his head up he floats";
      }},
-    {1090, "Mr Blix landed in the exit cavern and took the lid off the hatch",
+    {1120, "Mr Blix landed in the exit cavern and took the lid off the hatch",
      [](const nlohmann::json& s) {
          EXPECT_EQ(s["characters"][MrBlix]["cellY"], 75);
          EXPECT_EQ(s["characters"][MrBlix]["dead"], false);
@@ -178,18 +185,18 @@ TEST(Stage2Solution, LittleBlixFallsIntoTheChasm) {
 // The ghost plates in the wrong order, Little Blix on 4, Mr Blix on 5, Zureva on 3: all three melt and drop the
 // party into the shafts.
 TEST(Stage2Solution, TheWrongOrderOnTheGhostPlatesDropsEveryone) {
-    std::string script = keysUpTo(solutionKeys(), 790);
-    script += "792 down Right\n819 up Right\n";  // Little Blix onto the middle plate
-    script += press(821, "W") + "824 down Right\n" + press(836, "Return") + "900 up Right\n";  // Mr Blix to the last
-    script += press(902, "W") + "905 down Right\n959 up Right\n";                              // Zureva to the first
+    std::string script = keysUpTo(solutionKeys(), 820);
+    script += "822 down Right\n849 up Right\n";  // Little Blix onto the middle plate
+    script += press(851, "W") + "854 down Right\n" + press(866, "Return") + "930 up Right\n";  // Mr Blix to the last
+    script += press(932, "W") + "935 down Right\n989 up Right\n";                              // Zureva to the first
     SimFolder folder;
-    auto held = runStage2(folder, 960, script);
+    auto held = runStage2(folder, 990, script);
     ASSERT_EQ(held.exitCode, 0) << held.stateText;
     EXPECT_EQ(held.state["characters"][LittleBlix]["moverIndex"], 4);
     EXPECT_EQ(held.state["characters"][MrBlix]["moverIndex"], 5);
     EXPECT_EQ(held.state["characters"][Zureva]["moverIndex"], 3);
 
-    auto r = runStage2(folder, 1100, script);
+    auto r = runStage2(folder, 1130, script);
     ASSERT_EQ(r.exitCode, 0) << r.stateText;
     const auto& s = r.state;
     for (int ghost : {3, 4, 5})
