@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "resources/art/Canvas.h"
 #include "resources/interface/Ink.h"
@@ -393,6 +395,56 @@ Picture iceFlurry(const PictureOrder& order) {
     });
 }
 
+// Snow lying on a ledge: a soft white blanket over the picture's middle row of cells (the ledge's top edge lies 10
+// pixels down), with drifts and a blue shadow under its lip. "gaps" lists runs of cells [first, last], counted from
+// the picture's left edge, left bare: the holes, hatches and ladders in the ledge.
+Picture iceSnowcap(const PictureOrder& order) {
+    const int w = order.width, h = order.height;
+    std::vector<std::pair<int, int>> gaps;
+    if (order.options.contains("gaps"))
+        for (const auto& gap : order.options.at("gaps"))
+            gaps.emplace_back(gap.at(0).get<int>(), gap.at(1).get<int>());
+    const auto bare = [&](int cell) {
+        for (auto [first, last] : gaps)
+            if (cell >= first && cell <= last) return true;
+        return false;
+    };
+    return framesOf(1, w, h, [&](cairo_t* cr, int) {
+        const double top = 10;
+        for (int c = 0; c * 10 < w;) {
+            if (bare(c)) {
+                ++c;
+                continue;
+            }
+            int end = c;
+            while ((end + 1) * 10 < w && !bare(end + 1))
+                ++end;
+            const double x0 = c * 10.0 - (c == 0 ? 0 : 1.5), x1 = std::min<double>(w, (end + 1) * 10.0 + 1.5);
+            cairo_move_to(cr, x0, top + 5);
+            for (double x = x0; x <= x1; x += 3)
+                cairo_line_to(cr, x, top - 4 - 2.5 * std::sin(x / 17.0) - 1.5 * std::sin(x / 5.3 + c));
+            cairo_line_to(cr, x1, top + 5);
+            for (double x = x1; x >= x0; x -= 4)
+                cairo_line_to(cr, x, top + 5 + 1.5 * std::sin(x / 3.1));
+            cairo_close_path(cr);
+            cairo_pattern_t* g = cairo_pattern_create_linear(0, top - 7, 0, top + 6);
+            cairo_pattern_add_color_stop_rgb(g, 0, Snow.r, Snow.g, Snow.b);
+            cairo_pattern_add_color_stop_rgb(g, 0.7, Frost.r, Frost.g, Frost.b);
+            cairo_pattern_add_color_stop_rgb(g, 1, Ice.r, Ice.g, Ice.b);
+            cairo_set_source(cr, g);
+            cairo_fill_preserve(cr);
+            cairo_pattern_destroy(g);
+            setColour(cr, DeepIce, 0.9);
+            cairo_set_line_width(cr, 1.4);
+            cairo_stroke(cr);
+            // Little icicles along the lip.
+            for (double x = x0 + 6; x < x1 - 3; x += 9)
+                icicle(cr, x, top + 5, 3.5, 2.5 + 3.5 * std::fmod(x * 0.291, 1.0));
+            c = end + 1;
+        }
+    });
+}
+
 }  // namespace
 
 const std::vector<StylePainting>& stage2Paintings() {
@@ -421,6 +473,10 @@ const std::vector<StylePainting>& stage2Paintings() {
         {{"iceCrystal", StageList::Machines, 9, true, "frames",
           "a cluster of ice crystals: 0 the crystals, then their heart glowing and fading"},
          iceCrystal},
+        {{"iceSnowcap", StageList::Machines, 1, false, "gaps",
+          "snow lying on a ledge whose top edge is the picture's middle row of cells; \"gaps\" lists the runs of "
+          "cells [first, last] from its left edge that stay bare"},
+         iceSnowcap},
         {{"iceFlurry", StageList::Machines, 13, true, "frames",
           "a flurry of snowflakes: 0 one flake, then the flurry turning around the centre"},
          iceFlurry},
