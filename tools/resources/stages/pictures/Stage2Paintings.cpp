@@ -422,7 +422,7 @@ Picture iceSnowcap(const PictureOrder& order) {
             const double x0 = c * 10.0 - (c == 0 ? 0 : 1.5), x1 = std::min<double>(w, (end + 1) * 10.0 + 1.5);
             cairo_move_to(cr, x0, top + 5);
             for (double x = x0; x <= x1; x += 3)
-                cairo_line_to(cr, x, top - 4 - 2.5 * std::sin(x / 17.0) - 1.5 * std::sin(x / 5.3 + c));
+                cairo_line_to(cr, x, top - 6 - 2.5 * std::sin(x / 17.0) - 1.5 * std::sin(x / 5.3 + c));
             cairo_line_to(cr, x1, top + 5);
             for (double x = x1; x >= x0; x -= 4)
                 cairo_line_to(cr, x, top + 5 + 1.5 * std::sin(x / 3.1));
