@@ -224,20 +224,17 @@ Picture keypad(const PictureOrder& order) {
     });
 }
 
-// Machines 1 and 2: the lift's dynamo. Idle (Machine 2) its pilot light blinks; running (Machine 1, option
-// "running") the flywheel spins and sparks jump between its poles.
+// The lift's dynamo, a decoration of the lift room: its flywheel still, its pilot light blinking.
 Picture dynamo(const PictureOrder& order) {
     const int w = order.width, h = order.height;
-    const bool running = order.options.value("running", false);
     return framesOf(10, w, h, [&](cairo_t* cr, int f) {
-        roundedRectPath(cr, 2, h * 0.55, w - 4, h * 0.45 - 2, 3);
+        roundedRectPath(cr, 2, h * 0.62, w - 4, h * 0.38 - 2, 3);
         fillInked(cr, DarkSteel, 1.6);
-        const double cx = w / 2.0, cy = h * 0.4, r = std::min(w, h) * 0.34;
+        const double cx = w / 2.0, cy = h * 0.42, r = std::min(w, h) * 0.36;
         ellipsePath(cr, cx, cy, r, r);
         fillInked(cr, Steel, 1.8);
-        const double turn = running ? f * M_PI / 5 : 0.2;
         for (int s = 0; s < 6; ++s) {
-            const double a = turn + s * M_PI / 3;
+            const double a = 0.2 + s * M_PI / 3;
             cairo_move_to(cr, cx, cy);
             cairo_line_to(cr, cx + std::cos(a) * r * 0.85, cy + std::sin(a) * r * 0.85);
         }
@@ -246,13 +243,43 @@ Picture dynamo(const PictureOrder& order) {
         cairo_stroke(cr);
         ellipsePath(cr, cx, cy, r * 0.25, r * 0.25);
         fillInked(cr, Brass, 1.3);
-        // The pilot light.
+        for (double x : {8.0, w - 8.0}) {
+            roundedRectPath(cr, x - 3, h * 0.62 - 8, 6, 9, 1.5);
+            fillInked(cr, Brass, 1.2);
+        }
+        ellipsePath(cr, w - 10, h - 8, 3, 3);
+        fillInked(cr, f < 5 ? Glow : shade(Glow, -0.55), 1.1);
+    });
+}
+
+// Machines 1 and 2: the power board over the dynamo. Without power (Machine 2) its red lamp blinks and the needle
+// rests; with option "running" (Machine 1, shown while the dynamo starts) the needle climbs over the frames,
+// the lamp turns green and sparks jump along the cables.
+Picture powerBoard(const PictureOrder& order) {
+    const int w = order.width, h = order.height;
+    const bool running = order.options.value("running", false);
+    return framesOf(10, w, h, [&](cairo_t* cr, int f) {
+        roundedRectPath(cr, 1, 1, w - 2, h - 2, 4);
+        fillInked(cr, shade(Steel, -0.15), 1.6);
+        rivets(cr, 6, w - 6, 5, 10);
+        const double cx = w * 0.38, cy = h * 0.62, r = std::min(w * 0.3, h * 0.42);
+        cairo_arc(cr, cx, cy, r, M_PI, 2 * M_PI);
+        cairo_close_path(cr);
+        fillInked(cr, palette::Cream, 1.3);
+        const double t = running ? f / 9.0 : 0.05;
+        const double a = M_PI + t * M_PI;
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + std::cos(a) * r * 0.9, cy + std::sin(a) * r * 0.9);
+        setColour(cr, palette::Berry);
+        cairo_set_line_width(cr, 1.8);
+        cairo_stroke(cr);
         const bool lit = running || f < 5;
-        ellipsePath(cr, w - 9, h - 9, 3.5, 3.5);
-        fillInked(cr, running ? Glow : (lit ? palette::Berry : shade(palette::Berry, -0.5)), 1.2);
+        const Rgb lamp = running ? mix(palette::Berry, Glow, t) : palette::Berry;
+        ellipsePath(cr, w * 0.8, h * 0.45, 5, 5);
+        fillInked(cr, lit ? lamp : shade(palette::Berry, -0.55), 1.3);
         if (running) {
-            bolt(cr, Point{6, h * 0.6}, Point{cx - r * 0.6, cy}, f, 1.2);
-            bolt(cr, Point{w - 6.0, h * 0.6}, Point{cx + r * 0.6, cy}, f + 5, 1.2);
+            bolt(cr, Point{w * 0.66, h - 3.0}, Point{w * 0.94, h - 3.0}, f, 0.8);
+            sparkle(cr, w * 0.8, h * 0.45, 3 + f % 3, Rgb{1, 1, 1});
         }
     });
 }
@@ -416,9 +443,10 @@ const std::vector<StylePainting>& stage4Paintings() {
         {{"labKeypad", StageList::Machines, 12, false, "",
           "eleven keys and a display: 0 to 10 light key k and show it, 11 dark"},
          keypad},
-        {{"labDynamo", StageList::Machines, 10, false, "running",
-          "a dynamo: idle its pilot light blinks; \"running\" its wheel spins and sparks"},
-         dynamo},
+        {{"labDynamo", StageList::Machines, 10, false, "", "a dynamo whose pilot light blinks"}, dynamo},
+        {{"labPowerBoard", StageList::Machines, 10, false, "running",
+          "a power board: its red lamp blinks; \"running\" its needle climbs, the lamp turns green, sparks fly"},
+         powerBoard},
         {{"labArcs", StageList::Machines, 10, false, "", "electric arcs between ceiling emitters and the floor"},
          arcs},
         {{"labShutter", StageList::Machines, 10, false, "", "a steel shutter rolling up over frames 0 to 9"},
