@@ -363,9 +363,9 @@ Picture turbine(const PictureOrder& order) {
         for (int b = 0; b < 8; ++b) {
             const double a = f * M_PI / 20 + b * M_PI / 4;
             cairo_move_to(cr, cx, cy);
-            cairo_curve_to(cr, cx + std::cos(a) * r * 0.5, cy + std::sin(a) * r * 0.5,
-                           cx + std::cos(a + 0.5) * r * 0.8, cy + std::sin(a + 0.5) * r * 0.8,
-                           cx + std::cos(a + 0.35) * r * 0.9, cy + std::sin(a + 0.35) * r * 0.9);
+            cairo_curve_to(cr, cx + std::cos(a) * r * 0.5, cy + std::sin(a) * r * 0.5, cx + std::cos(a + 0.5) * r * 0.8,
+                           cy + std::sin(a + 0.5) * r * 0.8, cx + std::cos(a + 0.35) * r * 0.9,
+                           cy + std::sin(a + 0.35) * r * 0.9);
         }
         setColour(cr, shade(Steel, -0.35));
         cairo_set_line_width(cr, 3);
@@ -447,10 +447,8 @@ const std::vector<StylePainting>& stage4Paintings() {
         {{"labPowerBoard", StageList::Machines, 10, false, "running",
           "a power board: its red lamp blinks; \"running\" its needle climbs, the lamp turns green, sparks fly"},
          powerBoard},
-        {{"labArcs", StageList::Machines, 10, false, "", "electric arcs between ceiling emitters and the floor"},
-         arcs},
-        {{"labShutter", StageList::Machines, 10, false, "", "a steel shutter rolling up over frames 0 to 9"},
-         shutter},
+        {{"labArcs", StageList::Machines, 10, false, "", "electric arcs between ceiling emitters and the floor"}, arcs},
+        {{"labShutter", StageList::Machines, 10, false, "", "a steel shutter rolling up over frames 0 to 9"}, shutter},
         {{"labLamp", StageList::Machines, 10, false, "", "a flickering caged lamp"}, lamp},
         {{"labTurbine", StageList::Machines, 10, false, "", "a turbine turning in its housing"}, turbine},
         {{"labGauges", StageList::Machines, 10, false, "", "a panel of swinging gauges"}, gauges},
