@@ -1,6 +1,7 @@
-// The demo Stage 4 played through by its solution's keys (content/stages/Stage04/README.md): the goblin and the beetle
-// fall to Zureva's stick, the dynamo starts the lift, the party rides past the rams, Mr Blix crosses the arcs to the
-// buttons, Little Blix types the code and the three stand together in the exit.
+// The demo Stage 4 played through by its solution's keys (content/stages/Stage04/README.md): behind Mr Blix's guard
+// Zureva's stick defeats the goblins and beetles on the way, the fuse from the turbine hall starts the dynamo and the
+// lift, the party rides past the rams, Mr Blix crosses the arcs to the buttons, Little Blix types the code and the
+// three stand together in the exit.
 #include <gtest/gtest.h>
 
 #include "SimRun.h"
@@ -13,11 +14,11 @@ std::string keysOf(const std::string& name) {
 }
 
 // The tick the last Character steps into the exit; the next one finishes the Stage.
-constexpr int ExitTick = 855;
+constexpr int ExitTick = 1136;
 // The tick Little Blix lands on key 6, the code's last digit.
-constexpr int CodeTick = 768;
+constexpr int CodeTick = 1049;
 // The tick the right-hand ram's head reaches Little Blix in the losing script.
-constexpr int CrushTick = 350;
+constexpr int CrushTick = 650;
 
 nlohmann::json stateAt(const std::string& keys, int tick) {
     SimFolder folder;
@@ -37,7 +38,10 @@ TEST(Stage4Solution, EveryPuzzleIsSolvedAndAllThreeStandInTheExit) {
             EXPECT_TRUE(item.is_null()) << "the fuse stays in its socket";
     }
     EXPECT_EQ(s["enemies"][1]["dead"], true) << "the goblin by the lever";
+    EXPECT_EQ(s["enemies"][4]["dead"], true) << "the goblin by the fuse";
+    EXPECT_EQ(s["enemies"][3]["dead"], true) << "the beetle by the fuse";
     EXPECT_EQ(s["enemies"][0]["dead"], true) << "the beetle on the control floor";
+    EXPECT_EQ(s["enemies"][2]["dead"], false) << "the goblin beyond the turbine hall's partition is left alone";
     // The door of the lift room is gone, the doorway left wholly free.
     EXPECT_EQ(s["props"][3]["triggerValue"], -1);
     EXPECT_EQ(s["blocks"][0]["frame"], 99);
@@ -73,10 +77,19 @@ TEST(Stage4Solution, OneStepShortOfTheExitItIsNotReached) {
     EXPECT_EQ(stateAt(keysOf("solution.keys"), ExitTick - 1)["ExitReached"], false);
 }
 
+// Zureva brings the fuse up from the turbine hall.
+TEST(Stage4Solution, ZurevaFetchesTheFuseFromTheTurbineHall) {
+    const auto s = stateAt(keysOf("solution.keys"), 430);
+    EXPECT_EQ(s["characters"][2]["items"][0], 0) << "Item 0 in Zureva's first slot";
+    EXPECT_GT(s["characters"][2]["cellY"].get<int>() + s["characters"][2]["cellH"].get<int>(), 72)
+        << "down in the hall";
+    EXPECT_TRUE(s["characters"][1]["items"][0].is_null()) << "Mr Blix kept clear of it";
+}
+
 // The lift rises above the control floor and goes down again: whoever stepped into the doorway is left on the
 // landing, while the lift goes on down.
 TEST(Stage4Solution, TheLiftLeavesAllThreeOnTheLanding) {
-    const auto s = stateAt(keysOf("solution.keys"), 440);
+    const auto s = stateAt(keysOf("solution.keys"), 721);
     for (const auto& c : s["characters"]) {
         EXPECT_EQ(c["onMover"], false) << "Character " << c["index"];
         EXPECT_EQ(c["cellY"].get<int>() + c["cellH"].get<int>(), 29) << "Character " << c["index"];
@@ -107,7 +120,15 @@ TEST(Stage4Solution, StandingInTheRamsWayLosesLittleBlix) {
     EXPECT_EQ(s["characters"][0]["dead"], true);
     EXPECT_EQ(s["characters"][1]["dead"], false);
     EXPECT_EQ(s["characters"][2]["dead"], false);
-    EXPECT_EQ(s["movers"][5]["frame"], 2) << "the ram's head has just come out into column 66";
+    // The ram's head, in its column for the frame, lies in one of her two rows that it sweeps.
+    const auto& ram = s["movers"][5];
+    const int head =
+        ram["x"].get<int>() + ram["width"].get<int>() - static_cast<int>(ram["frame"].get<int>() * 0.7 + 3.0);
+    const auto& lb = s["characters"][0];
+    EXPECT_GE(head, lb["cellX"].get<int>());
+    EXPECT_LE(head, lb["cellX"].get<int>() + lb["cellW"].get<int>());
+    EXPECT_LE(lb["cellY"].get<int>(), ram["y"].get<int>() + 1);
+    EXPECT_GE(lb["cellY"].get<int>() + lb["cellH"].get<int>(), ram["y"].get<int>());
     EXPECT_EQ(s["movers"][0]["state"], 3);
     EXPECT_EQ(s["ExitReached"], false);
 }
