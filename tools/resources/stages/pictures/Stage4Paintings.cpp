@@ -158,14 +158,15 @@ Picture catwalk(const PictureOrder& order) {
 }
 
 // Movers 4 and 5: a ram in the shaft wall. Its crushing head reaches the cell the rules test in each frame:
-// from the left the head is in column trunc(0.7f - 3), from the right width - trunc(0.7f + 3) (frames 0 to 9).
+// from the left the head is in column trunc(0.7f - 3), from the right width - trunc(0.7f + 3) (frames 0 to 9), columns
+// counted from the picture's left edge, which is (width + 1) x 10 pixels wide.
 Picture piston(const PictureOrder& order) {
     const int w = order.width, h = order.height;
     const bool fromRight = order.options.value("from", std::string("left")) == "right";
     return framesOf(10, w, h, [&](cairo_t* cr, int f) {
         double headLeft = 0, headRight = 0;
         if (fromRight) {
-            const int column = w / 10 - static_cast<int>(f * 0.7 + 3.0);
+            const int column = w / 10 - 1 - static_cast<int>(f * 0.7 + 3.0);
             headLeft = column * 10.0;
             headRight = headLeft + 10;
             cairo_rectangle(cr, headRight - 1, h * 0.3, w - headRight + 1, h * 0.4);
