@@ -290,6 +290,9 @@ Picture powerBoard(const PictureOrder& order) {
 Picture arcs(const PictureOrder& order) {
     const int w = order.width, h = order.height;
     return framesOf(10, w, h, [&](cairo_t* cr, int f) {
+        // The floor plate the arcs strike.
+        roundedRectPath(cr, 1, h - 5, w - 2, 4, 1.5);
+        fillInked(cr, DarkSteel, 1.2);
         const int emitters = std::max(2, w / 40);
         for (int e = 0; e < emitters; ++e) {
             const double x = (e + 0.5) * w / emitters;
@@ -297,14 +300,15 @@ Picture arcs(const PictureOrder& order) {
             fillInked(cr, DarkSteel, 1.4);
             ellipsePath(cr, x, 14, 5, 5);
             fillInked(cr, Spark, 1.2);
-            if ((e + f) % 3 != 0) {
-                const double target = x + std::sin((e * 3 + f) * 1.7) * 16;
-                bolt(cr, Point{x, 18}, Point{target, h - 4.0}, e * 10 + f, 1.6);
+            for (int b = 0; b < 2; ++b) {
+                if ((e + f + b) % 4 == 0) continue;
+                const double target = x + std::sin((e * 3 + f * (b + 1)) * 1.7 + b) * (14 + 10 * b);
+                bolt(cr, Point{x, 18}, Point{target, h - 5.0}, e * 10 + f + 37 * b, b == 0 ? 1.6 : 1.0);
             }
         }
-        for (int s = 0; s < 3; ++s) {
+        for (int s = 0; s < 4; ++s) {
             const double x = std::fmod((f * 37 + s * 71) * 1.0, w - 10.0) + 5;
-            sparkle(cr, x, h - 6.0, 3.5, Spark);
+            sparkle(cr, x, h - 7.0, 3.5, Spark);
         }
     });
 }
