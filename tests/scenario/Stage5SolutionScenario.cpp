@@ -11,7 +11,7 @@ namespace {
 std::string stage5Keys(const std::string& name) { return sourceText("content/stages/Stage05/" + name); }
 
 // The tick Mr Blix, the last of the three, steps into the cage; the next one finishes the Stage.
-constexpr int ExitTick = 1950;
+constexpr int ExitTick = 1984;
 // The exit's rows once the code 2, 5, 1, 6 has lowered it seven rows onto the hall's floor (row 114).
 constexpr int ExitTopInPlace = 102;
 
@@ -48,14 +48,15 @@ TEST(Stage5Solution, TheSocketsStartedBothCabinsAndDroppedEveryBucket) {
     for (int machine : {2, 3, 4, 5}) EXPECT_EQ(s["machines"][machine]["hidden"], true) << "Machine " << machine;
     EXPECT_EQ(s["movers"][0]["state"], 3) << "the pit's cabin bounces in its shaft";
     EXPECT_EQ(s["movers"][1]["state"], 3) << "the hall's cabin bounces in its shaft";
-    // The four buckets fell and vanished; the three plants under them are defeated, the other Enemies untouched.
+    // The four buckets fell and vanished; the three plants under them are defeated.
     for (int bucket : {6, 7, 8, 9}) {
         EXPECT_EQ(s["machines"][bucket]["running"], true) << "Machine " << bucket;
         EXPECT_EQ(s["machines"][bucket]["hidden"], true) << "Machine " << bucket;
     }
+    // Zureva's stick defeated the beetle by the tokens; the goblins behind the fences were left alone.
     for (int slot = 0; slot < 8; ++slot) {
-        const bool underABucket = slot >= 4 && slot <= 6;
-        EXPECT_EQ(s["enemies"][slot]["dead"], underABucket) << "Enemy " << slot;
+        const bool defeated = slot == 1 || (slot >= 4 && slot <= 6);
+        EXPECT_EQ(s["enemies"][slot]["dead"], defeated) << "Enemy " << slot;
     }
 }
 
