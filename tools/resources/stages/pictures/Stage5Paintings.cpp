@@ -189,7 +189,7 @@ Picture winch(const PictureOrder& order) {
         cairo_stroke(cr);
         ellipsePath(cr, w * 0.82, h * 0.3, 6, 6);
         fillInked(cr, palette::Cream, 1.2);
-        const double needle = starting ? -2.2 + f * 0.25 : -1.6 + 0.3 * std::sin(f * M_PI / 5);
+        const double needle = starting ? -2.2 + f * 0.25 : -1.6 + 0.3 * std::sin((f + 0.5) * M_PI / 5);
         cairo_move_to(cr, w * 0.82, h * 0.3);
         cairo_line_to(cr, w * 0.82 + std::cos(needle) * 5, h * 0.3 + std::sin(needle) * 5);
         setColour(cr, palette::Berry);
@@ -252,16 +252,18 @@ Picture keypad(const PictureOrder& order) {
     });
 }
 
-// The lamps over the exit cage coming on one by one, frames 0 to 16, once the cage is in place.
+// The lamps over the exit cage coming on one by one once the cage is in place: frame 2k + 1 half lights lamp k,
+// frame 2k + 2 lights it fully; frame 0 has all eight dark and frame 16 all eight lit.
 Picture cageLights(const PictureOrder& order) {
     const int w = order.width, h = order.height;
     return framesOf(17, w, h, [&](cairo_t* cr, int f) {
+        const double r = std::min(w / 18.0, h * 0.4);
         for (int lamp = 0; lamp < 8; ++lamp) {
             const double x = w * (lamp + 0.5) / 8;
-            const bool lit = f >= lamp * 2 + 1;
-            ellipsePath(cr, x, h / 2.0, std::min(w / 18.0, h * 0.4), std::min(w / 18.0, h * 0.4));
-            fillInked(cr, lit ? palette::Leaf : DarkIron, 1.2);
-            if (lit && f == 16) sparkle(cr, x, h / 2.0, 4, Rgb{1, 1, 0.85});
+            const int glow = std::clamp(f - lamp * 2, 0, 2);
+            ellipsePath(cr, x, h / 2.0, r, r);
+            fillInked(cr, glow == 0 ? DarkIron : mix(DarkIron, palette::Leaf, glow / 2.0), 1.2);
+            if (glow == 2) sparkle(cr, x, h / 2.0, r * 0.8, Rgb{1, 1, 0.85});
         }
     });
 }
