@@ -8,7 +8,9 @@
 namespace blixes::test {
 namespace {
 
-std::string stage5Keys(const std::string& name) { return sourceText("content/stages/Stage05/" + name); }
+std::string stage5Keys(const std::string& name) {
+    return sourceText("content/stages/Stage05/" + name);
+}
 
 // The tick Mr Blix, the last of the three, steps into the cage; the next one finishes the Stage.
 constexpr int ExitTick = 1984;
@@ -28,7 +30,8 @@ TEST(Stage5Solution, EveryPuzzleIsSolvedAndAllThreeStandInTheCage) {
     for (const auto& c : s["characters"]) {
         EXPECT_EQ(c["dead"], false) << "Character " << c["index"];
         EXPECT_EQ(c["energy"], 3) << "Character " << c["index"] << " was never hit";
-        for (const auto& slot : c["items"]) EXPECT_TRUE(slot.is_null()) << "every token went into a socket";
+        for (const auto& slot : c["items"])
+            EXPECT_TRUE(slot.is_null()) << "every token went into a socket";
     }
     EXPECT_EQ(s["ExitReached"], true);
     EXPECT_EQ(s["StageComplete"], false) << "the next tick finishes the Stage";
@@ -45,7 +48,8 @@ TEST(Stage5Solution, TheSocketsStartedBothCabinsAndDroppedEveryBucket) {
         EXPECT_EQ(s["props"][socket]["triggerValue"], -1) << "Prop " << socket;
     }
     // The winches swapped their idle pictures for the starting ones, which ran and set both cabins going for good.
-    for (int machine : {2, 3, 4, 5}) EXPECT_EQ(s["machines"][machine]["hidden"], true) << "Machine " << machine;
+    for (int machine : {2, 3, 4, 5})
+        EXPECT_EQ(s["machines"][machine]["hidden"], true) << "Machine " << machine;
     EXPECT_EQ(s["movers"][0]["state"], 3) << "the pit's cabin bounces in its shaft";
     EXPECT_EQ(s["movers"][1]["state"], 3) << "the hall's cabin bounces in its shaft";
     // The four buckets fell and vanished; the three plants under them are defeated.
@@ -87,7 +91,8 @@ TEST(Stage5Solution, TheLeverThePlatesAndTheKeypadDidTheirWork) {
     EXPECT_EQ(s["props"][6]["armed"], false);
     EXPECT_EQ(s["props"][5]["triggerValue"], 0);
     // The four notes were all read on the way.
-    for (int note : {8, 9, 10, 11}) EXPECT_EQ(s["props"][note]["read"], true) << "Prop " << note;
+    for (int note : {8, 9, 10, 11})
+        EXPECT_EQ(s["props"][note]["read"], true) << "Prop " << note;
 }
 
 // One tick short of the cage the Stage is not finished.
