@@ -1,7 +1,9 @@
 // The demo Stage 5 played through by its solution's keys (content/stages/Stage05/README.md): the three friends ride
-// the mine's lifts, pass the fire-damp, stand on the three plates, drop the ore buckets on the plants, type the code
-// that lowers the exit cage and stand in it together.
+// the mine's lifts, pass the fire-damp, stand on the three plates, drop the ore buckets on the plants, type the two
+// codes that bring the exit cage down onto the hall's floor and stand in it together.
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "SimRun.h"
 
@@ -13,9 +15,14 @@ std::string stage5Keys(const std::string& name) {
 }
 
 // The tick Mr Blix, the last of the three, steps into the cage; the next one finishes the Stage.
-constexpr int ExitTick = 1984;
-// The exit's rows once the code 2, 5, 1, 6 has lowered it seven rows onto the hall's floor (row 114).
-constexpr int ExitTopInPlace = 102;
+constexpr int ExitTick = 2120;
+// The exit's top row at load, after the code 2, 5, 1, 6 has lowered it seven rows, and after 3, 7, 9, 5 has raised
+// it three rows onto the hall's floor (row 114).
+constexpr int ExitTopAtLoad = 98;
+constexpr int ExitTopLowered = ExitTopAtLoad + 7;
+constexpr int ExitTopInPlace = ExitTopLowered - 3;
+// A tick between the two codes.
+constexpr int BetweenTheCodes = 1960;
 
 SimFolder::Result playSolution(const SimFolder& folder, int ticks) {
     return folder.run({"--stage", "5", "--ticks", std::to_string(ticks)}, stage5Keys("solution.keys"));
@@ -78,7 +85,7 @@ TEST(Stage5Solution, TheLeverThePlatesAndTheKeypadDidTheirWork) {
     EXPECT_EQ(s["props"][2]["triggerValue"], -1);
     EXPECT_EQ(s["ladders"][1]["hidden"], false);
     EXPECT_EQ(s["ladders"][1]["kind"], 0);
-    // The code moved the exit onto the floor: the cage's lamps are lit and the keypad's unlock button is retired.
+    // The codes moved the exit onto the floor: the cage's lamps are lit and the keypad's unlock button is retired.
     EXPECT_EQ(s["exit"]["top"], ExitTopInPlace);
     EXPECT_EQ(s["exit"]["bottom"], ExitTopInPlace + 11);
     EXPECT_EQ(s["exit"]["closed"], false);
@@ -86,10 +93,11 @@ TEST(Stage5Solution, TheLeverThePlatesAndTheKeypadDidTheirWork) {
     EXPECT_EQ(s["machines"][11]["frame"], 16);
     EXPECT_EQ(s["props"][7]["visible"], false);
     EXPECT_EQ(s["props"][7]["triggerValue"], -1);
-    // The gold button spelled the code out and was released; the blue one was never needed.
-    EXPECT_EQ(s["props"][6]["triggerValue"], -1);
-    EXPECT_EQ(s["props"][6]["armed"], false);
-    EXPECT_EQ(s["props"][5]["triggerValue"], 0);
+    // The gold and blue buttons spelled the two codes out and were released.
+    for (int button : {5, 6}) {
+        EXPECT_EQ(s["props"][button]["triggerValue"], -1) << "Prop " << button;
+        EXPECT_EQ(s["props"][button]["armed"], false) << "Prop " << button;
+    }
     // The four notes were all read on the way.
     for (int note : {8, 9, 10, 11})
         EXPECT_EQ(s["props"][note]["read"], true) << "Prop " << note;
@@ -103,14 +111,19 @@ TEST(Stage5Solution, OneStepShortOfTheCageTheExitIsNotReached) {
     EXPECT_EQ(r.state["ExitReached"], false);
 }
 
-// Before the code the cage hangs seven rows too high: standing on the hall's floor no one fits inside it.
-TEST(Stage5Solution, BeforeTheCodeTheCageHangsAboveTheFloor) {
+// Before the codes the cage hangs above the floor; the first code sinks it three rows too far, where the keypad stays
+// in use: neither place holds the three standing on the hall's floor.
+TEST(Stage5Solution, OneCodeAloneLeavesTheCageOutOfPlace) {
     SimFolder folder;
-    auto r = playSolution(folder, 1750);
-    ASSERT_EQ(r.exitCode, 0) << r.stateText;
-    EXPECT_EQ(r.state["exit"]["top"], ExitTopInPlace - 7);
-    EXPECT_EQ(r.state["machines"][11]["hidden"], true);
-    EXPECT_EQ(r.state["ExitReached"], false);
+    for (const auto& [tick, top] : {std::pair{1750, ExitTopAtLoad}, std::pair{BetweenTheCodes, ExitTopLowered}}) {
+        auto r = playSolution(folder, tick);
+        ASSERT_EQ(r.exitCode, 0) << r.stateText;
+        const auto& s = r.state;
+        EXPECT_EQ(s["exit"]["top"], top) << "tick " << tick;
+        EXPECT_EQ(s["machines"][11]["hidden"], true) << "tick " << tick;
+        EXPECT_EQ(s["props"][7]["visible"], true) << "tick " << tick << ": the keypad is not retired";
+        EXPECT_EQ(s["ExitReached"], false) << "tick " << tick;
+    }
 }
 
 // Mr Blix walks into the fire-damp without raising his head: he burns, the others live and control passes on.

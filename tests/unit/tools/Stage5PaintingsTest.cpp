@@ -88,12 +88,14 @@ TEST_F(Stage5Source, TheLiftsCarryTheirBoundsAndThePlatesRest) {
     }
 }
 
-// The exit hangs where no one fits in it; the code 2, 5, 1, 6 moves it 7 rows down to top row 102, where it holds
-// all three Characters standing on the hall's floor.
-TEST_F(Stage5Source, TheCodeBringsTheExitOntoTheHallFloor) {
+// The exit hangs where no one fits in it. Neither code alone brings its top row to 102, where it holds all three
+// Characters standing on the hall's floor: 2, 5, 1, 6 lowers it 7 rows, 3, 7, 9, 5 raises it 3.
+TEST_F(Stage5Source, BothCodesTogetherBringTheExitOntoTheHallFloor) {
     const StageExitRecord& exit = source().stage.exit;
-    ASSERT_EQ(exit.top + 7, 102);
-    const int bottom = exit.bottom + 7;
+    EXPECT_NE(exit.top + 7, 102);
+    EXPECT_NE(exit.top - 3, 102);
+    ASSERT_EQ(exit.top + 7 - 3, 102);
+    const int bottom = exit.bottom + 4;
     EXPECT_EQ(cell(exit.left, bottom + 1), CellCode::Solid) << "the floor under the cage in place";
     EXPECT_NE(cell(exit.left, exit.bottom + 1), CellCode::Solid) << "no floor under the hanging cage";
     // Mr Blix, ten rows tall, stands in it; at load its bottom row is above the floor's standing row.
