@@ -39,6 +39,13 @@ KeyScript intoThePasswordBox() {
     return atTheMenu().press("Down").press("Return");
 }
 
+// Whether the demo res/ holds the Stage: the build makes it from its source folder content/stages/StageNN/.
+bool demoStage(int stage) {
+    char folder[32];
+    std::snprintf(folder, sizeof folder, "content/stages/Stage%02d", stage);
+    return std::filesystem::is_directory(std::filesystem::path(BLIXES_SOURCE_DIR) / folder);
+}
+
 std::string missingStageFile(int stage) {
     char path[64];
     std::snprintf(path, sizeof path, "res/Stage%02d/Stage%02d.bgd", stage, stage);
@@ -162,9 +169,8 @@ TEST(MenuPlayScenario, TheFirstEntryStartsWithTheVideoUnlessThePasswordWasReject
     }
 }
 
-// Each password of the table starts its own Stage at its entry. The demo res/ holds Stages 1 to 5, so every other
-// Stage's loading ends the program with the message naming its missing file.
-constexpr int LastDemoStage = 5;
+// Each password of the table starts its own Stage at its entry. A Stage the demo res/ does not hold ends the
+// program at its loading with the message naming its missing file.
 
 TEST(MenuPlayScenario, EachPasswordStartsItsStage) {
     SimFolder folder;
@@ -181,12 +187,13 @@ TEST(MenuPlayScenario, EachPasswordStartsItsStage) {
         EXPECT_EQ(s["PasswordIndex"], i) << name;
         EXPECT_EQ(s["TypedPassword"], name) << name;
         EXPECT_EQ(templatesOpened(s), std::vector<int>{151}) << name;
-        if (stage <= LastDemoStage) {
+        if (demoStage(stage)) {
             EXPECT_TRUE(s["messageBoxes"].empty()) << name << s["messageBoxes"].dump();
             EXPECT_EQ(s["ScreenOwned"], true) << name << ": the Stage is played";
-            if (stage == 1) {
-                EXPECT_EQ(programsStarted(s), (std::vector<std::string>{"vantor", "vantor2"})) << name;
-            }
+            // Only Stage 1 begins with the logo video.
+            const std::vector<std::string> videos =
+                stage == 1 ? std::vector<std::string>{"vantor", "vantor2"} : std::vector<std::string>{"vantor"};
+            EXPECT_EQ(programsStarted(s), videos) << name;
             continue;
         }
         ASSERT_EQ(s["messageBoxes"].size(), 1u) << name << s["messageBoxes"].dump();

@@ -315,8 +315,9 @@ TEST(StageSource, BrokenSourcesAreRefusedWithTheFileAndTheFault) {
     }
 }
 
+// The small fixture read as Stage 6's, a Stage whose rules name no objects.
 TEST(StageSource, TheSmallFixtureIsSound) {
-    const StageSource source = parseStageSource(smallMap(), smallObjects().dump(), "content/stages/Stage05", 5);
+    const StageSource source = parseStageSource(smallMap(), smallObjects().dump(), "content/stages/Stage06", 6);
     EXPECT_EQ(source.stage.cols, MinStageCols);
     EXPECT_EQ(source.stage.rows, MinStageRows);
     // Mr Blix is stored one cell up and left of where he stands; the loader moves him back.
@@ -356,7 +357,7 @@ TEST(StageBackground, TerrainIsPaintedByWhatItDoes) {
     };
     set(20, 45, 29, 49, '~');
     set(40, 43, 45, 44, '^');
-    const StageSource source = parseStageSource(map, smallObjects().dump(), "content/stages/Stage05", 5);
+    const StageSource source = parseStageSource(map, smallObjects().dump(), "content/stages/Stage06", 6);
     const BackgroundFile background = buildStage(source).background;
     ASSERT_EQ(background.width, MinStageCols * 10);
     ASSERT_EQ(background.height, MinStageRows * 10);

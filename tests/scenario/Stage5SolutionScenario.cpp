@@ -1,0 +1,144 @@
+// The demo Stage 5 played through by its solution's keys (content/stages/Stage05/README.md): the three friends ride
+// the mine's lifts, pass the fire-damp, stand on the three plates, drop the ore buckets on the plants, type the two
+// codes that bring the exit cage down onto the hall's floor and stand in it together.
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "SimRun.h"
+
+namespace blixes::test {
+namespace {
+
+std::string stage5Keys(const std::string& name) {
+    return sourceText("content/stages/Stage05/" + name);
+}
+
+// The tick Mr Blix, the last of the three, steps into the cage; the next one finishes the Stage.
+constexpr int ExitTick = 2120;
+// The exit's top row at load, after the code 2, 5, 1, 6 has lowered it seven rows, and after 3, 7, 9, 5 has raised
+// it three rows onto the hall's floor (row 114).
+constexpr int ExitTopAtLoad = 98;
+constexpr int ExitTopLowered = ExitTopAtLoad + 7;
+constexpr int ExitTopInPlace = ExitTopLowered - 3;
+// A tick between the two codes.
+constexpr int BetweenTheCodes = 1960;
+
+SimFolder::Result playSolution(const SimFolder& folder, int ticks) {
+    return folder.run({"--stage", "5", "--ticks", std::to_string(ticks)}, stage5Keys("solution.keys"));
+}
+
+TEST(Stage5Solution, EveryPuzzleIsSolvedAndAllThreeStandInTheCage) {
+    SimFolder folder;
+    auto r = playSolution(folder, ExitTick);
+    ASSERT_EQ(r.exitCode, 0) << r.stateText;
+    const auto& s = r.state;
+    ASSERT_TRUE(s["messageBoxes"].empty()) << s["messageBoxes"].dump();
+    for (const auto& c : s["characters"]) {
+        EXPECT_EQ(c["dead"], false) << "Character " << c["index"];
+        EXPECT_EQ(c["energy"], 3) << "Character " << c["index"] << " was never hit";
+        for (const auto& slot : c["items"])
+            EXPECT_TRUE(slot.is_null()) << "every token went into a socket";
+    }
+    EXPECT_EQ(s["ExitReached"], true);
+    EXPECT_EQ(s["StageComplete"], false) << "the next tick finishes the Stage";
+}
+
+TEST(Stage5Solution, TheSocketsStartedBothCabinsAndDroppedEveryBucket) {
+    SimFolder folder;
+    auto r = playSolution(folder, ExitTick);
+    ASSERT_EQ(r.exitCode, 0) << r.stateText;
+    const auto& s = r.state;
+    // Zureva's three sockets are released after every job, ready for the next token.
+    for (int socket : {0, 1, 4}) {
+        EXPECT_EQ(s["props"][socket]["armed"], false) << "Prop " << socket;
+        EXPECT_EQ(s["props"][socket]["triggerValue"], -1) << "Prop " << socket;
+    }
+    // The winches swapped their idle pictures for the starting ones, which ran and set both cabins going for good.
+    for (int machine : {2, 3, 4, 5})
+        EXPECT_EQ(s["machines"][machine]["hidden"], true) << "Machine " << machine;
+    EXPECT_EQ(s["movers"][0]["state"], 3) << "the pit's cabin bounces in its shaft";
+    EXPECT_EQ(s["movers"][1]["state"], 3) << "the hall's cabin bounces in its shaft";
+    // The four buckets fell and vanished; the three plants under them are defeated.
+    for (int bucket : {6, 7, 8, 9}) {
+        EXPECT_EQ(s["machines"][bucket]["running"], true) << "Machine " << bucket;
+        EXPECT_EQ(s["machines"][bucket]["hidden"], true) << "Machine " << bucket;
+    }
+    // Zureva's stick defeated the beetle by the tokens; the goblins behind the fences were left alone.
+    for (int slot = 0; slot < 8; ++slot) {
+        const bool defeated = slot == 1 || (slot >= 4 && slot <= 6);
+        EXPECT_EQ(s["enemies"][slot]["dead"], defeated) << "Enemy " << slot;
+    }
+}
+
+TEST(Stage5Solution, TheLeverThePlatesAndTheKeypadDidTheirWork) {
+    SimFolder folder;
+    auto r = playSolution(folder, ExitTick);
+    ASSERT_EQ(r.exitCode, 0) << r.stateText;
+    const auto& s = r.state;
+    // Mr Blix's lever beyond the vents opened the tunnel's door.
+    EXPECT_EQ(s["props"][3]["triggerValue"], -1);
+    EXPECT_EQ(s["blocks"][0]["frame"], 99);
+    // The plates' target was hit by the stick and stays shown; the hatch ladder is down and climbable.
+    EXPECT_EQ(s["props"][2]["visible"], true);
+    EXPECT_EQ(s["props"][2]["armed"], true);
+    EXPECT_EQ(s["props"][2]["triggerValue"], -1);
+    EXPECT_EQ(s["ladders"][1]["hidden"], false);
+    EXPECT_EQ(s["ladders"][1]["kind"], 0);
+    // The codes moved the exit onto the floor: the cage's lamps are lit and the keypad's unlock button is retired.
+    EXPECT_EQ(s["exit"]["top"], ExitTopInPlace);
+    EXPECT_EQ(s["exit"]["bottom"], ExitTopInPlace + 11);
+    EXPECT_EQ(s["exit"]["closed"], false);
+    EXPECT_EQ(s["machines"][11]["hidden"], false);
+    EXPECT_EQ(s["machines"][11]["frame"], 16);
+    EXPECT_EQ(s["props"][7]["visible"], false);
+    EXPECT_EQ(s["props"][7]["triggerValue"], -1);
+    // The gold and blue buttons spelled the two codes out and were released.
+    for (int button : {5, 6}) {
+        EXPECT_EQ(s["props"][button]["triggerValue"], -1) << "Prop " << button;
+        EXPECT_EQ(s["props"][button]["armed"], false) << "Prop " << button;
+    }
+    // The four notes were all read on the way.
+    for (int note : {8, 9, 10, 11})
+        EXPECT_EQ(s["props"][note]["read"], true) << "Prop " << note;
+}
+
+// One tick short of the cage the Stage is not finished.
+TEST(Stage5Solution, OneStepShortOfTheCageTheExitIsNotReached) {
+    SimFolder folder;
+    auto r = playSolution(folder, ExitTick - 1);
+    ASSERT_EQ(r.exitCode, 0) << r.stateText;
+    EXPECT_EQ(r.state["ExitReached"], false);
+}
+
+// Before the codes the cage hangs above the floor; the first code sinks it three rows too far, where the keypad stays
+// in use: neither place holds the three standing on the hall's floor.
+TEST(Stage5Solution, OneCodeAloneLeavesTheCageOutOfPlace) {
+    SimFolder folder;
+    for (const auto& [tick, top] : {std::pair{1750, ExitTopAtLoad}, std::pair{BetweenTheCodes, ExitTopLowered}}) {
+        auto r = playSolution(folder, tick);
+        ASSERT_EQ(r.exitCode, 0) << r.stateText;
+        const auto& s = r.state;
+        EXPECT_EQ(s["exit"]["top"], top) << "tick " << tick;
+        EXPECT_EQ(s["machines"][11]["hidden"], true) << "tick " << tick;
+        EXPECT_EQ(s["props"][7]["visible"], true) << "tick " << tick << ": the keypad is not retired";
+        EXPECT_EQ(s["ExitReached"], false) << "tick " << tick;
+    }
+}
+
+// Mr Blix walks into the fire-damp without raising his head: he burns, the others live and control passes on.
+TEST(Stage5Solution, WalkingIntoTheVentsWithHisHeadDownLosesMrBlix) {
+    SimFolder folder;
+    auto r = folder.run({"--stage", "5", "--ticks", "450"}, stage5Keys("lose-mr-blix.keys"));
+    ASSERT_EQ(r.exitCode, 0) << r.stateText;
+    const auto& s = r.state;
+    EXPECT_EQ(s["characters"][1]["dead"], true);
+    EXPECT_EQ(s["characters"][0]["dead"], false);
+    EXPECT_EQ(s["characters"][2]["dead"], false);
+    EXPECT_EQ(s["CurrentCharacter"], 2) << "from Mr Blix on to Zureva";
+    EXPECT_EQ(s["props"][3]["triggerValue"], 0) << "the lever beyond the vents was never reached";
+    EXPECT_EQ(s["blocks"][0]["frame"], 0) << "the tunnel's door stays shut";
+}
+
+}  // namespace
+}  // namespace blixes::test

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "data/Picture.h"
+#include "resources/stages/StageSource.h"
+#include "resources/stages/pictures/StagePaintings.h"
+#include "world/TileGrid.h"
+
+namespace blixes {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path stage5Source = fs::path(BLIXES_SOURCE_DIR) / "content/stages/Stage05";
+
+Picture paint(const StylePainting& p, int width, int height) {
+    PictureOrder order;
+    order.name = "test.thd";
+    order.style = p.style.name;
+    order.width = width;
+    order.height = height;
+    return p.draw(order);
+}
+
+// Every Deep Mine style draws the frames it promises, each one within the object's extent, and an animation's
+// frames each differ from the one before (a frame that ignored its number would show a still picture).
+TEST(Stage5Paintings, EveryStyleDrawsItsFramesWithinTheObject) {
+    ASSERT_FALSE(stage5Paintings().empty());
+    for (const StylePainting& p : stage5Paintings()) {
+        const std::string name = p.style.name;
+        EXPECT_EQ(name.rfind("mine", 0), 0u) << name << " keeps to the Stage's prefix";
+        // The keypad's eleven keys need its real width; the others are drawn at a middling size.
+        const int w = name == "mineKeypad" ? 330 : 60, h = 60;
+        const Picture picture = paint(p, w, h);
+        ASSERT_EQ(picture.frameCount(), p.style.frames) << name;
+        const bool item = p.style.list == StageList::Items;
+        for (int f = 0; f < picture.frameCount(); ++f) {
+            const PictureFrame& frame = picture.frames[static_cast<std::size_t>(f)];
+            EXPECT_FALSE(frame.points.empty()) << name << " frame " << f;
+            // An item's last frame is its icon in the item slots, at most 40 x 40 pixels.
+            const bool icon = item && f == picture.frameCount() - 1;
+            const int maxX = icon ? 40 : w, maxY = icon ? 40 : h;
+            for (const PicturePoint& pt : frame.points) {
+                ASSERT_TRUE(pt.x >= 0 && pt.x < maxX && pt.y >= 0 && pt.y < maxY)
+                    << name << " frame " << f << " has a point at (" << pt.x << ", " << pt.y << ")";
+            }
+            if (f > 0 && !item) {
+                EXPECT_NE(frame, picture.frames[static_cast<std::size_t>(f - 1)]) << name << " frame " << f;
+            }
+        }
+    }
+}
+
+// The placements the Stage's scripts and machines rely on, read from the demo source.
+class Stage5Source : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { source_ = new StageSource(readStageSource(stage5Source, 5)); }
+    static void TearDownTestSuite() {
+        delete source_;
+        source_ = nullptr;
+    }
+    static const StageSource& source() { return *source_; }
+    static CellCode cell(int column, int row) { return source_->map.at(column, row); }
+
+private:
+    static StageSource* source_;
+};
+StageSource* Stage5Source::source_ = nullptr;
+
+// The cabins and the paternoster cars are lifts with travel bounds (a lift without them would run to row 0);
+// the plates rest.
+TEST_F(Stage5Source, TheLiftsCarryTheirBoundsAndThePlatesRest) {
+    const auto& movers = source().stage.movers;
+    ASSERT_EQ(movers.size(), 9u);
+    for (int lift : {0, 1, 5, 6, 7, 8}) {
+        const MoverRecord& m = movers[static_cast<std::size_t>(lift)];
+        EXPECT_EQ(m.kind, 3) << "Mover " << lift;
+        EXPECT_LT(m.y + m.low, m.y + m.high) << "Mover " << lift;
+        EXPECT_GT(m.y + m.low, 0) << "Mover " << lift;
+    }
+    for (int plate : {2, 3, 4}) {
+        EXPECT_EQ(movers[static_cast<std::size_t>(plate)].kind, 1) << "Mover " << plate;
+        // Mr Blix, five columns wide, fits wholly on a plate.
+        EXPECT_GE(movers[static_cast<std::size_t>(plate)].width, 4) << "Mover " << plate;
+    }
+}
+
+// The exit hangs where no one fits in it. Neither code alone brings its top row to 102, where it holds all three
+// Characters standing on the hall's floor: 2, 5, 1, 6 lowers it 7 rows, 3, 7, 9, 5 raises it 3.
+TEST_F(Stage5Source, BothCodesTogetherBringTheExitOntoTheHallFloor) {
+    const StageExitRecord& exit = source().stage.exit;
+    EXPECT_NE(exit.top + 7, 102);
+    EXPECT_NE(exit.top - 3, 102);
+    ASSERT_EQ(exit.top + 7 - 3, 102);
+    const int bottom = exit.bottom + 4;
+    EXPECT_EQ(cell(exit.left, bottom + 1), CellCode::Solid) << "the floor under the cage in place";
+    EXPECT_NE(cell(exit.left, exit.bottom + 1), CellCode::Solid) << "no floor under the hanging cage";
+    // Mr Blix, ten rows tall, stands in it; at load its bottom row is above the floor's standing row.
+    EXPECT_GE(bottom - 102, 9);
+    EXPECT_GE(exit.right - exit.left, 4);
+    EXPECT_LT(exit.bottom, bottom);
+}
+
+// The keypad has keys three columns wide, and its bottom row is the floor Little Blix stands on to type.
+TEST_F(Stage5Source, TheKeypadLiesOnTheFloorWithKeysOfThreeColumns) {
+    const ObjectRecord& keypad = source().stage.machines.at(10);
+    EXPECT_EQ((keypad.x2 - keypad.x1) * 10 / 110, 3);
+    for (int column = keypad.x1; column < keypad.x2; ++column)
+        EXPECT_EQ(cell(column, keypad.y2), CellCode::Solid) << "column " << column;
+}
+
+// Each bucket falls onto a snapping plant (Enemy slots 4 to 6, the ones a bucket can hurt) or onto the floor; every
+// plant has a bucket over it.
+TEST_F(Stage5Source, EveryPlantHasABucketOverIt) {
+    const auto& machines = source().stage.machines;
+    const auto& enemies = source().stage.enemies;
+    int plantsUnderBuckets = 0;
+    for (int bucket = 6; bucket <= 9; ++bucket) {
+        const ObjectRecord& m = machines.at(static_cast<std::size_t>(bucket));
+        bool overPlant = false;
+        for (int slot = 4; slot <= 6; ++slot) {
+            const EnemyRecord& e = enemies.at(static_cast<std::size_t>(slot));
+            if (m.x1 >= e.x1 && m.x1 + 1 <= e.x2 && m.y1 < e.y1) overPlant = true;
+        }
+        plantsUnderBuckets += overPlant ? 1 : 0;
+        if (!overPlant) {
+            int row = m.y2;
+            while (cell(m.x1, row) == CellCode::Empty && cell(m.x1 + 1, row) == CellCode::Empty)
+                ++row;
+            EXPECT_EQ(cell(m.x1, row), CellCode::Solid) << "Machine " << bucket << " lands on the floor";
+        }
+    }
+    EXPECT_EQ(plantsUnderBuckets, 3);
+}
+
+// The scripted Props come first; the help notes follow them.
+TEST_F(Stage5Source, TheNotesFollowTheScriptedProps) {
+    const auto& props = source().stage.props;
+    ASSERT_GT(props.size(), 8u);
+    for (std::size_t i = 0; i < props.size(); ++i)
+        EXPECT_EQ(props[i].kind == 19, i >= 8) << "Prop " << i;
+}
+
+}  // namespace
+}  // namespace blixes
