@@ -5,6 +5,7 @@
 #include "resources/art/Canvas.h"
 #include "resources/interface/Ink.h"
 #include "resources/interface/Scenery.h"
+#include "resources/stages/StageArt.h"
 #include "resources/stages/pictures/StagePaintings.h"
 
 namespace blixes {
@@ -175,14 +176,9 @@ Picture gate(const PictureOrder& order) {
 Picture shutArch(const PictureOrder& order) {
     const int w = order.width, h = order.height;
     return framesOf(1, w, h, [&](cairo_t* cr, int) {
-        const double inner = w * 0.34, top = h * 0.2;
-        auto archPath = [&](double grow) {
-            cairo_move_to(cr, w / 2.0 - inner - grow, h);
-            cairo_line_to(cr, w / 2.0 - inner - grow, top + inner);
-            cairo_arc(cr, w / 2.0, top + inner, inner + grow, M_PI, 2 * M_PI);
-            cairo_line_to(cr, w / 2.0 + inner + grow, h);
-            cairo_close_path(cr);
-        };
+        const ArchShape arch(w, h);
+        const double inner = arch.inner, top = arch.top;
+        auto archPath = [&](double grow) { arch.path(cr, grow); };
         archPath(12);
         fillInked(cr, palette::Stone, 2.4);
         archPath(0);
