@@ -1,5 +1,7 @@
 #include "SimRun.h"
 
+#include <gtest/gtest.h>
+
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +16,14 @@ std::string sourceText(const std::string& relative) {
     std::ifstream in(std::string(BLIXES_SOURCE_DIR) + "/" + relative, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + relative + " from the source tree");
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void expectEveryoneAliveAndUnhurt(const nlohmann::json& state) {
+    for (const auto& c : state["characters"]) {
+        EXPECT_EQ(c["dead"], false) << "Character " << c["index"];
+        EXPECT_EQ(c["falling"], false) << "Character " << c["index"];
+        EXPECT_EQ(c["energy"], 3) << "Character " << c["index"] << " was never hit";
+    }
 }
 
 std::string shiftTicks(const std::string& script, int offset) {

@@ -12,6 +12,10 @@ std::string sourceText(const std::string& relative);
 // The key script of the demo Stage 1's solution.
 inline std::string stage1SolutionKeys() { return sourceText("content/stages/Stage01/solution.keys"); }
 
+// Checks a solution's end: every Character alive, standing (not falling) and never hit; each failure names the
+// Character.
+void expectEveryoneAliveAndUnhurt(const nlohmann::json& state);
+
 // The key script with every line's tick moved on by offset, for a script written for a run that starts later (the
 // Stage 1 solution played after the main menu, for example). Comments and blank lines stay as they are.
 std::string shiftTicks(const std::string& script, int offset);

@@ -21,11 +21,7 @@ TEST(Stage1Solution, EveryPuzzleIsSolvedAndAllThreeStandInTheExit) {
     ASSERT_EQ(r.exitCode, 0) << r.stateText;
     const auto& s = r.state;
     ASSERT_TRUE(s["messageBoxes"].empty()) << s["messageBoxes"].dump();
-    for (const auto& c : s["characters"]) {
-        EXPECT_EQ(c["dead"], false) << "Character " << c["index"];
-        EXPECT_EQ(c["falling"], false) << "Character " << c["index"];
-        EXPECT_EQ(c["energy"], 3) << "Character " << c["index"] << " was never hit";
-    }
+    expectEveryoneAliveAndUnhurt(s);
     EXPECT_EQ(s["enemies"][0]["dead"], true) << "Zureva's stick defeated the roller";
     // The levers: the barricade, the gate, the pit's bridge, the chasm's bridge, the exit chamber's door.
     for (int lever : {0, 1, 2, 3, 4}) EXPECT_EQ(s["props"][lever]["triggerValue"], -1) << "Prop " << lever;

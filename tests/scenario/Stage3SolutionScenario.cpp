@@ -43,11 +43,7 @@ TEST(Stage3Solution, AllEightCogsAreInAndAllThreeStandInTheExit) {
     ASSERT_EQ(r.exitCode, 0) << r.stateText;
     const auto& s = r.state;
     ASSERT_TRUE(s["messageBoxes"].empty()) << s["messageBoxes"].dump();
-    for (const auto& c : s["characters"]) {
-        EXPECT_EQ(c["dead"], false) << "Character " << c["index"];
-        EXPECT_EQ(c["falling"], false) << "Character " << c["index"];
-        EXPECT_EQ(c["energy"], 3) << "Character " << c["index"];
-    }
+    expectEveryoneAliveAndUnhurt(s);
     EXPECT_EQ(s["enemies"][0]["dead"], true) << "Zureva's stick stopped the roller";
     // The switches over the gear pit were both hit: the upper pad is there, the vault ladder is switched on.
     for (int sw : {2, 6}) {

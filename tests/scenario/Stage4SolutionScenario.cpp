@@ -31,9 +31,8 @@ nlohmann::json stateAt(const std::string& keys, int tick) {
 
 TEST(Stage4Solution, EveryPuzzleIsSolvedAndAllThreeStandInTheExit) {
     const auto s = stateAt(keysOf("solution.keys"), ExitTick);
+    expectEveryoneAliveAndUnhurt(s);
     for (const auto& c : s["characters"]) {
-        EXPECT_EQ(c["dead"], false) << "Character " << c["index"];
-        EXPECT_EQ(c["energy"], 3) << "Character " << c["index"] << " was never hit";
         for (const auto& item : c["items"])
             EXPECT_TRUE(item.is_null()) << "the fuse stays in its socket";
     }
