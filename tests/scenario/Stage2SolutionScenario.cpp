@@ -242,16 +242,26 @@ TEST(Stage2Solution, TheWrongOrderOnTheGhostPlatesDropsEveryone) {
     EXPECT_EQ(s["movers"][13]["state"], Resting) << "nobody reached the lid's switch";
 }
 
-// Zureva lingering at the crevasse after his throw: the basin's goblin sees him and its shard costs him a heart.
-TEST(Stage2Solution, ZurevaLingeringInTheBasinIsHitByTheGoblin) {
+// Zureva lingering at the crevasse after his throw: the basin's goblin sees him, each of its passes costs him a
+// heart, and the third one his life.
+TEST(Stage2Solution, ZurevaLingeringInTheBasinIsLostToTheGoblin) {
     SimFolder folder;
-    auto r = runStage2(folder, 330, keysUpTo(solutionKeys(), 251));
-    ASSERT_EQ(r.exitCode, 0) << r.stateText;
-    const auto& z = r.state["characters"][Zureva];
-    EXPECT_EQ(z["cellX"], 92);
-    EXPECT_EQ(z["hurt"], true);
-    EXPECT_EQ(z["energy"], 2);
-    EXPECT_EQ(r.state["enemies"][BasinGoblin]["dead"], false);
+    const std::string script = keysOf("lose-zureva.keys");
+    ASSERT_EQ(keysUpTo(script, 1000), keysUpTo(solutionKeys(), 251)) << "the solution's keys up to the throw";
+    auto hit = runStage2(folder, 330, script);
+    ASSERT_EQ(hit.exitCode, 0) << hit.stateText;
+    EXPECT_EQ(hit.state["characters"][Zureva]["cellX"], 92);
+    EXPECT_EQ(hit.state["characters"][Zureva]["energy"], 2);
+
+    auto lost = runStage2(folder, 665, script);
+    ASSERT_EQ(lost.exitCode, 0) << lost.stateText;
+    const auto& s = lost.state;
+    EXPECT_EQ(s["characters"][Zureva]["dead"], true);
+    EXPECT_EQ(s["characters"][Zureva]["energy"], 0);
+    EXPECT_EQ(s["characters"][LittleBlix]["dead"], false);
+    EXPECT_EQ(s["characters"][MrBlix]["dead"], false);
+    EXPECT_EQ(s["enemies"][BasinGoblin]["dead"], false);
+    EXPECT_EQ(s["props"][3]["triggerValue"], -1) << "the bridge was raised before";
 }
 
 // Mr Blix walking to the lid's switch without raising his guard: the cavern's goblin's shard hits him.
