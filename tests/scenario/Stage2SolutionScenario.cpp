@@ -38,7 +38,7 @@ constexpr int Resting = 1, Gone = 0;
 constexpr int BasinGoblin = 4, CavernGoblin = 5;
 
 // The tick the last Character steps into the arch; the next one finishes the Stage.
-constexpr int ExitTick = 1353;
+constexpr int ExitTick = 1354;
 
 TEST(Stage2Solution, EveryPuzzleIsSolvedAndAllThreeStandInTheExit) {
     SimFolder folder;
@@ -64,7 +64,7 @@ TEST(Stage2Solution, EveryPuzzleIsSolvedAndAllThreeStandInTheExit) {
         EXPECT_EQ(s["movers"][ghost]["state"], Gone) << "ghost plate " << ghost << " melted";
     EXPECT_EQ(s["movers"][13]["state"], Gone) << "the hatch's lid is gone";
     EXPECT_EQ(s["ladders"][0]["hidden"], true) << "the secret ladder was never seen";
-    for (int note : {4, 5, 6, 7})
+    for (int note : {4, 5, 6, 7, 8})
         EXPECT_EQ(s["props"][note]["read"], true) << "Prop " << note;
     EXPECT_EQ(s["enemies"][3]["dead"], true) << "Zureva's stick defeated the roller on the Far Ledge";
     EXPECT_EQ(s["enemies"][CavernGoblin]["dead"], true) << "and the goblin guarding the exit";
@@ -174,7 +174,7 @@ const Checkpoint Checkpoints[] = {
          EXPECT_EQ(s["movers"][13]["state"], Gone);
          EXPECT_EQ(s["props"][0]["triggerValue"], -1);
      }},
-    {1171, "the goblin's shard thrown from the end of its range shatters on Mr Blix's guard",
+    {1172, "the goblin's shard thrown from the end of its range shatters on Mr Blix's guard",
      [](const nlohmann::json& s) {
          const auto& goblin = s["enemies"][CavernGoblin];
          EXPECT_EQ(goblin["mode"], 1);
@@ -185,7 +185,7 @@ const Checkpoint Checkpoints[] = {
          EXPECT_EQ(mr["guarding"], true);
          EXPECT_EQ(mr["hurt"], false);
      }},
-    {1225, "Zureva, down the hatch behind Mr Blix, defeated the goblin with his stick",
+    {1226, "Zureva, down the hatch behind Mr Blix, defeated the goblin with his stick",
      [](const nlohmann::json& s) {
          EXPECT_EQ(s["enemies"][CavernGoblin]["dead"], true);
          EXPECT_EQ(s["characters"][Zureva]["throwing"], false) << "the throw ends on the goblin";
@@ -266,7 +266,8 @@ TEST(Stage2Solution, ZurevaLingeringInTheBasinIsLostToTheGoblin) {
 
 // Mr Blix walking to the lid's switch without raising his guard: the cavern's goblin's shard hits him.
 TEST(Stage2Solution, MrBlixUnguardedInTheCavernIsHitByTheGoblin) {
-    std::string script = keysUpTo(solutionKeys(), 1096) + "1101 down Left\n1107 up Left\n" + press(1108, "Space");
+    std::string script = keysUpTo(solutionKeys(), 1096) + "1101 down Left\n" + press(1103, "Return") + "1108 up Left\n";
+    script += press(1109, "Space");
     SimFolder folder;
     auto r = runStage2(folder, 1150, script);
     ASSERT_EQ(r.exitCode, 0) << r.stateText;
