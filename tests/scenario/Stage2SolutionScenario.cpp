@@ -1,6 +1,6 @@
 // The demo Stage 2 played through by its solution's keys (content/stages/Stage02/README.md): Zureva slides down the
 // ice chute and raises the bridge, the three plates and the ghost plates answer the Characters standing on them in
-// the right order, and the three stand together in the exit.
+// the right order, the goblins' shards are outrun or shielded, and the three stand together in the exit.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -35,9 +35,10 @@ SimFolder::Result runStage2(const SimFolder& folder, int ticks, const std::strin
 
 constexpr int LittleBlix = 0, MrBlix = 1, Zureva = 2;
 constexpr int Resting = 1, Gone = 0;
+constexpr int BasinGoblin = 4, CavernGoblin = 5;
 
 // The tick the last Character steps into the arch; the next one finishes the Stage.
-constexpr int ExitTick = 1314;
+constexpr int ExitTick = 1354;
 
 TEST(Stage2Solution, EveryPuzzleIsSolvedAndAllThreeStandInTheExit) {
     SimFolder folder;
@@ -63,10 +64,12 @@ TEST(Stage2Solution, EveryPuzzleIsSolvedAndAllThreeStandInTheExit) {
         EXPECT_EQ(s["movers"][ghost]["state"], Gone) << "ghost plate " << ghost << " melted";
     EXPECT_EQ(s["movers"][13]["state"], Gone) << "the hatch's lid is gone";
     EXPECT_EQ(s["ladders"][0]["hidden"], true) << "the secret ladder was never seen";
-    for (int note : {4, 5, 6, 7})
+    for (int note : {4, 5, 6, 7, 8})
         EXPECT_EQ(s["props"][note]["read"], true) << "Prop " << note;
     EXPECT_EQ(s["enemies"][3]["dead"], true) << "Zureva's stick defeated the roller on the Far Ledge";
-    for (int den : {0, 1, 2, 4, 5, 6, 7})
+    EXPECT_EQ(s["enemies"][CavernGoblin]["dead"], true) << "and the goblin guarding the exit";
+    EXPECT_EQ(s["enemies"][BasinGoblin]["dead"], false) << "Zureva climbed away from the basin's goblin";
+    for (int den : {0, 1, 2, 6, 7})
         EXPECT_EQ(s["enemies"][den]["dead"], false) << "Enemy " << den;
     EXPECT_EQ(s["ExitReached"], true);
     EXPECT_EQ(s["StageComplete"], false) << "the next tick finishes the Stage";
@@ -104,6 +107,17 @@ const Checkpoint Checkpoints[] = {
          EXPECT_EQ(z["dead"], false);
          EXPECT_EQ(z["cellX"], 83);
          EXPECT_EQ(z["cellY"], 66);
+     }},
+    {300, "the basin's goblin answers the throw with its shards, but Zureva is up the ladder above their flight",
+     [](const nlohmann::json& s) {
+         const auto& goblin = s["enemies"][BasinGoblin];
+         EXPECT_EQ(goblin["mode"], 1);
+         EXPECT_EQ(goblin["facingRight"], false);
+         EXPECT_GE(goblin["shotCount"], 1);
+         const auto& z = s["characters"][Zureva];
+         EXPECT_EQ(z["climbing"], true);
+         EXPECT_LT(z["cellY"].get<int>() + z["cellH"].get<int>(), goblin["y"].get<double>() + 3) << "above the shards";
+         EXPECT_EQ(z["hurt"], false);
      }},
     {330, "the thrown stick started the lift train: the bridge is laid, the plates not yet",
      [](const nlohmann::json& s) {
@@ -150,12 +164,34 @@ const Checkpoint Checkpoints[] = {
          EXPECT_EQ(mr["headUp"], true);
          EXPECT_EQ(mr["fallTicks"], 0) << "with his head up he floats";
      }},
-    {1120, "Mr Blix landed in the exit cavern and took the lid off the hatch",
+    {1120, "Mr Blix landed in the exit cavern and, guarding, took the lid off the hatch",
      [](const nlohmann::json& s) {
-         EXPECT_EQ(s["characters"][MrBlix]["cellY"], 75);
-         EXPECT_EQ(s["characters"][MrBlix]["dead"], false);
+         const auto& mr = s["characters"][MrBlix];
+         EXPECT_EQ(mr["cellY"], 75);
+         EXPECT_EQ(mr["dead"], false);
+         EXPECT_EQ(mr["guarding"], true);
+         EXPECT_EQ(mr["facingRight"], false);
          EXPECT_EQ(s["movers"][13]["state"], Gone);
          EXPECT_EQ(s["props"][0]["triggerValue"], -1);
+     }},
+    {1172, "the goblin's shard thrown from the end of its range shatters on Mr Blix's guard",
+     [](const nlohmann::json& s) {
+         const auto& goblin = s["enemies"][CavernGoblin];
+         EXPECT_EQ(goblin["mode"], 1);
+         EXPECT_EQ(goblin["facingRight"], true);
+         EXPECT_EQ(goblin["shotCount"], 0);
+         const auto& mr = s["characters"][MrBlix];
+         EXPECT_EQ(mr["cellX"], 173);
+         EXPECT_EQ(mr["guarding"], true);
+         EXPECT_EQ(mr["hurt"], false);
+     }},
+    {1226, "Zureva, down the hatch behind Mr Blix, defeated the goblin with his stick",
+     [](const nlohmann::json& s) {
+         EXPECT_EQ(s["enemies"][CavernGoblin]["dead"], true);
+         EXPECT_EQ(s["characters"][Zureva]["throwing"], false) << "the throw ends on the goblin";
+         EXPECT_EQ(s["characters"][Zureva]["cellY"], 76);
+         for (const auto& c : s["characters"])
+             EXPECT_EQ(c["hurt"], false) << "Character " << c["index"];
      }},
 };
 
@@ -204,6 +240,41 @@ TEST(Stage2Solution, TheWrongOrderOnTheGhostPlatesDropsEveryone) {
     for (const auto& c : s["characters"])
         EXPECT_EQ(c["dead"], true) << "Character " << c["index"];
     EXPECT_EQ(s["movers"][13]["state"], Resting) << "nobody reached the lid's switch";
+}
+
+// Zureva lingering at the crevasse after his throw: the basin's goblin sees him, each of its passes costs him a
+// heart, and the third one his life.
+TEST(Stage2Solution, ZurevaLingeringInTheBasinIsLostToTheGoblin) {
+    SimFolder folder;
+    const std::string script = keysOf("lose-zureva.keys");
+    ASSERT_EQ(keysUpTo(script, 1000), keysUpTo(solutionKeys(), 251)) << "the solution's keys up to the throw";
+    auto hit = runStage2(folder, 330, script);
+    ASSERT_EQ(hit.exitCode, 0) << hit.stateText;
+    EXPECT_EQ(hit.state["characters"][Zureva]["cellX"], 92);
+    EXPECT_EQ(hit.state["characters"][Zureva]["energy"], 2);
+
+    auto lost = runStage2(folder, 665, script);
+    ASSERT_EQ(lost.exitCode, 0) << lost.stateText;
+    const auto& s = lost.state;
+    EXPECT_EQ(s["characters"][Zureva]["dead"], true);
+    EXPECT_EQ(s["characters"][Zureva]["energy"], 0);
+    EXPECT_EQ(s["characters"][LittleBlix]["dead"], false);
+    EXPECT_EQ(s["characters"][MrBlix]["dead"], false);
+    EXPECT_EQ(s["enemies"][BasinGoblin]["dead"], false);
+    EXPECT_EQ(s["props"][3]["triggerValue"], -1) << "the bridge was raised before";
+}
+
+// Mr Blix walking to the lid's switch without raising his guard: the cavern's goblin's shard hits him.
+TEST(Stage2Solution, MrBlixUnguardedInTheCavernIsHitByTheGoblin) {
+    std::string script = keysUpTo(solutionKeys(), 1096) + "1101 down Left\n" + press(1103, "Return") + "1108 up Left\n";
+    script += press(1109, "Space");
+    SimFolder folder;
+    auto r = runStage2(folder, 1150, script);
+    ASSERT_EQ(r.exitCode, 0) << r.stateText;
+    const auto& mr = r.state["characters"][MrBlix];
+    EXPECT_EQ(mr["guarding"], false);
+    EXPECT_EQ(mr["energy"], 2);
+    EXPECT_EQ(r.state["movers"][13]["state"], Gone) << "the switch still worked";
 }
 
 // Zureva, landed at the foot of the chute, climbs the ladder nobody can see straight up to the Far Ledge.
