@@ -46,11 +46,7 @@ TEST(Stage2Solution, EveryPuzzleIsSolvedAndAllThreeStandInTheExit) {
     ASSERT_EQ(r.exitCode, 0) << r.stateText;
     const auto& s = r.state;
     ASSERT_TRUE(s["messageBoxes"].empty()) << s["messageBoxes"].dump();
-    for (const auto& c : s["characters"]) {
-        EXPECT_EQ(c["dead"], false) << "Character " << c["index"];
-        EXPECT_EQ(c["falling"], false) << "Character " << c["index"];
-        EXPECT_EQ(c["energy"], 3) << "Character " << c["index"] << " was never hit";
-    }
+    expectEveryoneAliveAndUnhurt(s);
     // The switches: the lid, the two gates, the room's door with its plate, the lift train.
     for (int sw : {0, 1, 2, 3})
         EXPECT_EQ(s["props"][sw]["triggerValue"], -1) << "Prop " << sw;
