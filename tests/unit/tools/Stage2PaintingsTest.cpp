@@ -7,31 +7,17 @@
 #include <stdexcept>
 #include <string>
 
+#include "../../support/StylePictures.h"
 #include "resources/stages/StageSource.h"
 #include "resources/stages/pictures/StagePaintings.h"
 
 namespace blixes {
 namespace {
 
+using test::pictureOrderOf;
+
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
-
-PictureOrder orderOf(const std::string& style, int width, int height,
-                     nlohmann::json options = nlohmann::json::object()) {
-    PictureOrder order;
-    order.name = "test.thd";
-    order.style = style;
-    order.width = width;
-    order.height = height;
-    order.options = std::move(options);
-    return order;
-}
-
-Picture draw(const PictureOrder& order) {
-    const StylePainting* painting = findStagePainting(order.style);
-    if (!painting) throw std::logic_error("no painting " + order.style);
-    return painting->draw(order);
-}
 
 // Every Stage 2 style is named for the Stage and draws the frames it declares, none of them empty.
 TEST(Stage2Paintings, EveryStyleDrawsTheFramesItDeclares) {
@@ -39,7 +25,7 @@ TEST(Stage2Paintings, EveryStyleDrawsTheFramesItDeclares) {
     for (const StylePainting& p : stage2Paintings()) {
         SCOPED_TRACE(p.style.name);
         EXPECT_EQ(std::string(p.style.name).rfind("ice", 0), 0u) << "the Stage's prefix";
-        const PictureOrder order = orderOf(p.style.name, 90, 60);
+        const PictureOrder order = pictureOrderOf(p.style.name, 90, 60);
         const Picture picture = p.draw(order);
         ASSERT_EQ(picture.frameCount(), order.frames());
         for (const PictureFrame& frame : picture.frames)
@@ -50,16 +36,16 @@ TEST(Stage2Paintings, EveryStyleDrawsTheFramesItDeclares) {
 // The frozen falls stand in the ForegroundRegion, which copies the StagePicture over the Characters walking behind
 // them: the painted ice must hide every pixel there.
 TEST(Stage2Paintings, TheFrozenFallsCoverTheirWholeExtent) {
-    const Picture curtain = draw(orderOf("iceCurtain", 170, 290));
+    const Picture curtain = drawStagePicture(pictureOrderOf("iceCurtain", 170, 290));
     EXPECT_EQ(curtain.frames[0].points.size(), 170u * 290u);
 }
 
 // The chute and the falls are painted into the background in frame 0; their later frames, drawn over it every
 // tick, hold only the glint.
 TEST(Stage2Paintings, TheLoopFramesOfTheBigIceHoldOnlyTheirGlints) {
-    for (const auto& order : {orderOf("iceSlope", 620, 220), orderOf("iceCurtain", 170, 290)}) {
+    for (const auto& order : {pictureOrderOf("iceSlope", 620, 220), pictureOrderOf("iceCurtain", 170, 290)}) {
         SCOPED_TRACE(order.style);
-        const Picture picture = draw(order);
+        const Picture picture = drawStagePicture(order);
         for (int f = 1; f < picture.frameCount(); ++f)
             EXPECT_LT(picture.frames[f].points.size() * 20, picture.frames[0].points.size()) << "frame " << f;
     }
@@ -67,7 +53,7 @@ TEST(Stage2Paintings, TheLoopFramesOfTheBigIceHoldOnlyTheirGlints) {
 
 // Snow leaves the cells of a hole bare and lies on both sides of it.
 TEST(Stage2Paintings, SnowLeavesItsGapsBare) {
-    const Picture snow = draw(orderOf("iceSnowcap", 80, 20, {{"gaps", {{3, 4}}}}));
+    const Picture snow = drawStagePicture(pictureOrderOf("iceSnowcap", 80, 20, {{"gaps", {{3, 4}}}}));
     int left = 0, gap = 0, right = 0;
     for (const PicturePoint& p : snow.frames[0].points) {
         if (p.x < 28) ++left;

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "../../support/StylePictures.h"
 #include "data/Picture.h"
 #include "resources/stages/StageSource.h"
 #include "resources/stages/pictures/StagePaintings.h"
@@ -16,27 +17,13 @@
 namespace blixes {
 namespace {
 
+using test::fileText;
+using test::paintStyle;
+
 using Cells = std::set<std::pair<int, int>>;
 using ::testing::HasSubstr;
 
 const std::filesystem::path stage3Source = std::filesystem::path(BLIXES_SOURCE_DIR) / "content/stages/Stage03";
-
-std::string readText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-Picture paint(const std::string& style, int width, int height, nlohmann::json options = nlohmann::json::object()) {
-    const StylePainting* painting = findStagePainting(style);
-    if (painting == nullptr) return {};
-    PictureOrder order;
-    order.name = style + ".thd";
-    order.style = style;
-    order.width = width;
-    order.height = height;
-    order.options = std::move(options);
-    return painting->draw(order);
-}
 
 Cells cellsOf(const PictureFrame& frame) {
     Cells cells;
@@ -53,7 +40,7 @@ TEST(Stage3Paintings, EachStyleDrawsItsFramesInsideItsExtent) {
         const std::string name = p.style.name;
         EXPECT_EQ(name.rfind("tower", 0), 0u) << name;
         const int w = 60, h = 80;
-        const Picture picture = paint(name, w, h);
+        const Picture picture = paintStyle(name, w, h);
         ASSERT_EQ(static_cast<int>(picture.frames.size()), p.style.frames) << name;
         for (std::size_t f = 0; f < picture.frames.size(); ++f) {
             const bool icon = p.style.list == StageList::Items && f + 1 == picture.frames.size();
@@ -70,13 +57,13 @@ TEST(Stage3Paintings, EachStyleDrawsItsFramesInsideItsExtent) {
 // The wall gears loop over 7, 8, 9 or 13 frames: the "frames" option gives the count.
 TEST(Stage3Paintings, AWallGearDrawsTheFramesItsLoopAsksFor) {
     for (int frames : {7, 8, 9, 13})
-        EXPECT_EQ(static_cast<int>(paint("towerGear", 60, 60, {{"frames", frames}}).frames.size()), frames);
+        EXPECT_EQ(static_cast<int>(paintStyle("towerGear", 60, 60, {{"frames", frames}}).frames.size()), frames);
 }
 
 // A wall gear's frame 0 is baked into the StagePicture and the turning frames are drawn over it: each must cover
 // every point of frame 0, or the baked gear would show through.
 TEST(Stage3Paintings, AWallGearsFramesHideItsBakedFrame) {
-    const Picture gear = paint("towerGear", 80, 80, {{"frames", 13}});
+    const Picture gear = paintStyle("towerGear", 80, 80, {{"frames", 13}});
     ASSERT_EQ(gear.frames.size(), 13u);
     const Cells baked = cellsOf(gear.frames[0]);
     for (std::size_t f = 1; f < gear.frames.size(); ++f) {
@@ -90,11 +77,11 @@ TEST(Stage3Paintings, AWallGearsFramesHideItsBakedFrame) {
 // The crank's frames 1 to 12 are one turn, each position different; the gate stays shut until frame 3 and has risen
 // by frame 28.
 TEST(Stage3Paintings, TheCrankTurnsAndTheGateRises) {
-    const Picture crank = paint("towerCrank", 30, 70);
+    const Picture crank = paintStyle("towerCrank", 30, 70);
     for (int a = 1; a <= 12; ++a)
         for (int b = a + 1; b <= 12; ++b)
             EXPECT_NE(crank.frames[a], crank.frames[b]) << a << " and " << b;
-    const Picture gate = paint("towerGate", 100, 120);
+    const Picture gate = paintStyle("towerGate", 100, 120);
     auto lowerHalf = [](const PictureFrame& frame) {
         int n = 0;
         for (const PicturePoint& p : frame.points)
@@ -108,13 +95,13 @@ TEST(Stage3Paintings, TheCrankTurnsAndTheGateRises) {
 // The demo Stage's wall gears are drawn with the frames its machine step loops over: a gear of Machine 13 (loop
 // 1..12) drawn with 12 frames stops the build.
 TEST(Stage3Paintings, AGearWithTooFewFramesForItsLoopIsRefused) {
-    nlohmann::json objects = nlohmann::json::parse(readText(stage3Source / "objects.json"));
+    nlohmann::json objects = nlohmann::json::parse(fileText(stage3Source / "objects.json"));
     nlohmann::json& gear = objects["machines"][13];
     ASSERT_EQ(gear["style"], "towerGear");
     gear["picture"] = "towerGear12.thd";
     gear["options"]["frames"] = 12;
     try {
-        parseStageSource(readText(stage3Source / "map.txt"), objects.dump(), stage3Source, 3);
+        parseStageSource(fileText(stage3Source / "map.txt"), objects.dump(), stage3Source, 3);
         FAIL() << "a twelve-frame gear is accepted";
     } catch (const std::runtime_error& e) {
         EXPECT_THAT(e.what(), HasSubstr("machines index 13: Stage 3 draws frames 0 to 12"));

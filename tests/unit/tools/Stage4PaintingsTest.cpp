@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "../../support/StylePictures.h"
 #include "data/Picture.h"
 #include "resources/stages/StageArt.h"
 #include "resources/stages/StageSource.h"
@@ -18,26 +19,13 @@
 namespace blixes {
 namespace {
 
+using test::fileText;
+using test::pictureOrderOf;
+
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
 const fs::path stage4Source = fs::path(BLIXES_SOURCE_DIR) / "content/stages/Stage04";
-
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-PictureOrder orderOf(const std::string& style, int width, int height,
-                     nlohmann::json options = nlohmann::json::object()) {
-    PictureOrder order;
-    order.name = style + ".thd";
-    order.style = style;
-    order.width = width;
-    order.height = height;
-    order.options = std::move(options);
-    return order;
-}
 
 // The columns, relative to the picture, that a frame's points reach.
 std::pair<int, int> pointColumns(const PictureFrame& frame) {
@@ -58,7 +46,7 @@ TEST(Stage4Paintings, EveryStyleIsNamedForTheStageAndDrawsItsFrames) {
         ASSERT_NE(registered, nullptr) << name << " is not registered";
         EXPECT_EQ(registered->list, painting.style.list) << name;
         EXPECT_EQ(registered->frames, painting.style.frames) << name;
-        const Picture picture = drawStagePicture(orderOf(name, 60, 60));
+        const Picture picture = drawStagePicture(pictureOrderOf(name, 60, 60));
         ASSERT_EQ(picture.frameCount(), painting.style.frames) << name;
         for (int f = 0; f < picture.frameCount(); ++f)
             EXPECT_FALSE(picture.frames[static_cast<std::size_t>(f)].points.empty() && name != "labPiston")
@@ -77,7 +65,7 @@ TEST(Stage4Paintings, TheRamsShowTheirHeadsInTheColumnTheyCrush) {
     for (const Case c : {Case{"left", 3}, Case{"right", 9}}) {
         const bool fromRight = std::string(c.from) == "right";
         const int w = (c.moverWidth + 1) * 10;
-        const Picture ram = drawStagePicture(orderOf("labPiston", w, 20, {{"from", c.from}}));
+        const Picture ram = drawStagePicture(pictureOrderOf("labPiston", w, 20, {{"from", c.from}}));
         ASSERT_EQ(ram.frameCount(), 10);
         for (int f = 0; f < 10; ++f) {
             const PictureFrame& frame = ram.frames[static_cast<std::size_t>(f)];
@@ -101,7 +89,7 @@ TEST(Stage4Paintings, TheRamsShowTheirHeadsInTheColumnTheyCrush) {
 
 // Frames 0 to 10 light one key each, frame 11 none: no two frames look alike.
 TEST(Stage4Paintings, TheKeypadLightsEachKeyInItsOwnFrame) {
-    const Picture keypad = drawStagePicture(orderOf("labKeypad", 330, 60));
+    const Picture keypad = drawStagePicture(pictureOrderOf("labKeypad", 330, 60));
     ASSERT_EQ(keypad.frameCount(), 12);
     for (int a = 0; a < 12; ++a)
         for (int b = a + 1; b < 12; ++b)
@@ -111,14 +99,14 @@ TEST(Stage4Paintings, TheKeypadLightsEachKeyInItsOwnFrame) {
 
 // The lift's cabin takes its frame, 1 to 6, from the shaft's wall, and the source must give it all seven.
 TEST(Stage4Source, ALiftWithoutItsCabinFramesIsRefused) {
-    std::string objects = readText(stage4Source / "objects.json");
+    std::string objects = fileText(stage4Source / "objects.json");
     const std::string lift = R"("picture": "lift.thd",
       "style": "labLift")";
     const auto at = objects.find(lift);
     ASSERT_NE(at, std::string::npos);
     objects.replace(at, lift.size(), R"("picture": "lift.thd", "style": "labCatwalk")");
     try {
-        parseStageSource(readText(stage4Source / "map.txt"), objects, stage4Source, 4);
+        parseStageSource(fileText(stage4Source / "map.txt"), objects, stage4Source, 4);
         FAIL() << "a one-frame lift is accepted";
     } catch (const std::runtime_error& e) {
         EXPECT_THAT(e.what(), HasSubstr("movers index 0: Stage 4 draws frames 0 to 6"));
