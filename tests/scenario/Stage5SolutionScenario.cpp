@@ -17,14 +17,14 @@ std::string stage5Keys(const std::string& name) {
 }
 
 // The tick Mr Blix, the last of the three, steps into the cage; the next one finishes the Stage.
-constexpr int ExitTick = 2116;
+constexpr int ExitTick = 2117;
 // The exit's top row at load, after the code 2, 5, 1, 6 has lowered it seven rows, and after 3, 7, 9, 5 has raised
 // it three rows onto the hall's floor (row 114).
 constexpr int ExitTopAtLoad = 98;
 constexpr int ExitTopLowered = ExitTopAtLoad + 7;
 constexpr int ExitTopInPlace = ExitTopLowered - 3;
 // A tick between the two codes.
-constexpr int BetweenTheCodes = 1956;
+constexpr int BetweenTheCodes = 1957;
 
 SimFolder::Result playSolution(const SimFolder& folder, int ticks) {
     return folder.run({"--stage", "5", "--ticks", std::to_string(ticks)}, stage5Keys("solution.keys"));
@@ -82,7 +82,7 @@ TEST(Stage5Solution, MrBlixsGuardCoversZurevaAgainstTheGoblins) {
         int tick;
         bool nearerDefeated, fartherDefeated;
     };
-    for (const Moment& m : {Moment{1168, false, false}, Moment{1203, true, false}, Moment{1262, true, true}}) {
+    for (const Moment& m : {Moment{1169, false, false}, Moment{1204, true, false}, Moment{1263, true, true}}) {
         auto r = playSolution(folder, m.tick);
         ASSERT_EQ(r.exitCode, 0) << r.stateText;
         const auto& s = r.state;
@@ -100,7 +100,8 @@ TEST(Stage5Solution, MrBlixsGuardCoversZurevaAgainstTheGoblins) {
     }
 }
 
-// Zureva alone in the lower gallery, without Mr Blix's guard in front of him, is hit by the goblins' shots.
+// Zureva alone in the lower gallery (he reads the goblins' note on his way to the hole), without Mr Blix's guard in
+// front of him, is hit by the goblins' shots.
 TEST(Stage5Solution, WithoutTheGuardTheGoblinsHitZureva) {
     SimFolder folder;
     std::string keys;
@@ -109,7 +110,7 @@ TEST(Stage5Solution, WithoutTheGuardTheGoblinsHitZureva) {
         if (!line.empty() && line[0] != '#' && std::stoi(line) >= 1030) break;
         keys += line + "\n";
     }
-    keys += "1030 down Right\n1069 up Right\n1071 down Left\n1105 up Left\n";
+    keys += "1030 down Right\n1041 down Return\n1042 up Return\n1069 up Right\n1071 down Left\n1105 up Left\n";
     auto r = folder.run({"--stage", "5", "--ticks", "1180"}, keys);
     ASSERT_EQ(r.exitCode, 0) << r.stateText;
     const auto& zureva = r.state["characters"][2];
@@ -143,8 +144,8 @@ TEST(Stage5Solution, TheLeverThePlatesAndTheKeypadDidTheirWork) {
         EXPECT_EQ(s["props"][button]["triggerValue"], -1) << "Prop " << button;
         EXPECT_EQ(s["props"][button]["armed"], false) << "Prop " << button;
     }
-    // The four notes were all read on the way.
-    for (int note : {8, 9, 10, 11})
+    // The five notes were all read on the way.
+    for (int note : {8, 9, 10, 11, 12})
         EXPECT_EQ(s["props"][note]["read"], true) << "Prop " << note;
 }
 
