@@ -3,6 +3,8 @@
 // codes that bring the exit cage down onto the hall's floor and stand in it together.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
 #include <utility>
 
 #include "SimRun.h"
@@ -15,14 +17,14 @@ std::string stage5Keys(const std::string& name) {
 }
 
 // The tick Mr Blix, the last of the three, steps into the cage; the next one finishes the Stage.
-constexpr int ExitTick = 2120;
+constexpr int ExitTick = 2117;
 // The exit's top row at load, after the code 2, 5, 1, 6 has lowered it seven rows, and after 3, 7, 9, 5 has raised
 // it three rows onto the hall's floor (row 114).
 constexpr int ExitTopAtLoad = 98;
 constexpr int ExitTopLowered = ExitTopAtLoad + 7;
 constexpr int ExitTopInPlace = ExitTopLowered - 3;
 // A tick between the two codes.
-constexpr int BetweenTheCodes = 1960;
+constexpr int BetweenTheCodes = 1957;
 
 SimFolder::Result playSolution(const SimFolder& folder, int ticks) {
     return folder.run({"--stage", "5", "--ticks", std::to_string(ticks)}, stage5Keys("solution.keys"));
@@ -64,11 +66,55 @@ TEST(Stage5Solution, TheSocketsStartedBothCabinsAndDroppedEveryBucket) {
         EXPECT_EQ(s["machines"][bucket]["running"], true) << "Machine " << bucket;
         EXPECT_EQ(s["machines"][bucket]["hidden"], true) << "Machine " << bucket;
     }
-    // Zureva's stick defeated the beetle by the tokens; the goblins behind the fences were left alone.
+    // Zureva's stick defeated the beetle by the tokens and the two goblins of the lower gallery; the goblins behind
+    // the top gallery's fence were left alone.
     for (int slot = 0; slot < 8; ++slot) {
-        const bool defeated = slot == 1 || (slot >= 4 && slot <= 6);
+        const bool defeated = slot == 1 || (slot >= 2 && slot <= 6);
         EXPECT_EQ(s["enemies"][slot]["dead"], defeated) << "Enemy " << slot;
     }
+}
+
+// The lower gallery's goblins throw at whoever they see: Mr Blix walks in first with his guard raised and takes
+// their shots on it, and Zureva's stick defeats them from behind him, the nearer one first. Nobody is hit.
+TEST(Stage5Solution, MrBlixsGuardCoversZurevaAgainstTheGoblins) {
+    SimFolder folder;
+    struct Moment {
+        int tick;
+        bool nearerDefeated, fartherDefeated;
+    };
+    for (const Moment& m : {Moment{1169, false, false}, Moment{1204, true, false}, Moment{1263, true, true}}) {
+        auto r = playSolution(folder, m.tick);
+        ASSERT_EQ(r.exitCode, 0) << r.stateText;
+        const auto& s = r.state;
+        EXPECT_EQ(s["enemies"][2]["dead"], m.nearerDefeated) << "tick " << m.tick;
+        EXPECT_EQ(s["enemies"][3]["dead"], m.fartherDefeated) << "tick " << m.tick;
+        const auto& mrBlix = s["characters"][1];
+        const auto& zureva = s["characters"][2];
+        EXPECT_EQ(mrBlix["guarding"], true) << "tick " << m.tick;
+        EXPECT_EQ(mrBlix["facingRight"], false) << "tick " << m.tick << ": the guard faces the goblins";
+        EXPECT_LT(mrBlix["cellX"].get<int>(), zureva["cellX"].get<int>()) << "tick " << m.tick;
+        for (const auto& c : s["characters"]) {
+            EXPECT_EQ(c["energy"], 3) << "tick " << m.tick << ", Character " << c["index"];
+            EXPECT_EQ(c["hurt"], false) << "tick " << m.tick << ", Character " << c["index"];
+        }
+    }
+}
+
+// Zureva alone in the lower gallery (he reads the goblins' note on his way to the hole), without Mr Blix's guard in
+// front of him, is hit by the goblins' shots.
+TEST(Stage5Solution, WithoutTheGuardTheGoblinsHitZureva) {
+    SimFolder folder;
+    std::string keys;
+    std::istringstream solution(stage5Keys("solution.keys"));
+    for (std::string line; std::getline(solution, line);) {
+        if (!line.empty() && line[0] != '#' && std::stoi(line) >= 1030) break;
+        keys += line + "\n";
+    }
+    keys += "1030 down Right\n1041 down Return\n1042 up Return\n1069 up Right\n1071 down Left\n1105 up Left\n";
+    auto r = folder.run({"--stage", "5", "--ticks", "1180"}, keys);
+    ASSERT_EQ(r.exitCode, 0) << r.stateText;
+    const auto& zureva = r.state["characters"][2];
+    EXPECT_FALSE(zureva["energy"] == 3 && zureva["hurt"] == false) << "Zureva walked into the goblins unhurt";
 }
 
 TEST(Stage5Solution, TheLeverThePlatesAndTheKeypadDidTheirWork) {
@@ -98,8 +144,8 @@ TEST(Stage5Solution, TheLeverThePlatesAndTheKeypadDidTheirWork) {
         EXPECT_EQ(s["props"][button]["triggerValue"], -1) << "Prop " << button;
         EXPECT_EQ(s["props"][button]["armed"], false) << "Prop " << button;
     }
-    // The four notes were all read on the way.
-    for (int note : {8, 9, 10, 11})
+    // The five notes were all read on the way.
+    for (int note : {8, 9, 10, 11, 12})
         EXPECT_EQ(s["props"][note]["read"], true) << "Prop " << note;
 }
 

@@ -136,6 +136,27 @@ TEST_F(Stage5Source, EveryPlantHasABucketOverIt) {
     EXPECT_EQ(plantsUnderBuckets, 3);
 }
 
+// The lower gallery's two goblins are throwers (kinds 1 and 2, which the Stage's mode 1 drives), walking its floor
+// in the open between the bucket socket and the hole from the plates gallery: nothing fences them off from the way
+// to the hall cabin, and whoever lands below the hole is within their sight.
+TEST_F(Stage5Source, TheLowerGallerysGoblinsGuardTheWayFromTheHole) {
+    constexpr int HoleColumn = 185, GalleryFloor = 80, SightColumns = 30;
+    const ObjectRecord& socket = source().stage.props.at(4);
+    for (int slot : {2, 3}) {
+        const EnemyRecord& e = source().stage.enemies.at(static_cast<std::size_t>(slot));
+        EXPECT_TRUE(e.kind == 1 || e.kind == 2) << "Enemy " << slot;
+        EXPECT_EQ(e.y2 + 1, GalleryFloor) << "Enemy " << slot << " stands on the gallery's floor";
+        const int left = e.x1 + e.leftOffset, right = e.x1 + e.rightOffset;
+        EXPECT_GT(left, socket.x2) << "Enemy " << slot << " keeps east of the socket";
+        EXPECT_LT(HoleColumn - right, SightColumns) << "Enemy " << slot;
+        for (int column = left; column < HoleColumn; ++column) {
+            EXPECT_NE(cell(column, GalleryFloor), CellCode::Empty) << "Enemy " << slot << ", column " << column;
+            for (int row = e.y1; row <= e.y2; ++row)
+                EXPECT_EQ(cell(column, row), CellCode::Empty) << "Enemy " << slot << ", cell " << column << ", " << row;
+        }
+    }
+}
+
 // The scripted Props come first; the help notes follow them.
 TEST_F(Stage5Source, TheNotesFollowTheScriptedProps) {
     const auto& props = source().stage.props;
