@@ -36,9 +36,8 @@ TEST(Stage5Solution, EveryPuzzleIsSolvedAndAllThreeStandInTheCage) {
     ASSERT_EQ(r.exitCode, 0) << r.stateText;
     const auto& s = r.state;
     ASSERT_TRUE(s["messageBoxes"].empty()) << s["messageBoxes"].dump();
+    expectEveryoneAliveAndUnhurt(s);
     for (const auto& c : s["characters"]) {
-        EXPECT_EQ(c["dead"], false) << "Character " << c["index"];
-        EXPECT_EQ(c["energy"], 3) << "Character " << c["index"] << " was never hit";
         for (const auto& slot : c["items"])
             EXPECT_TRUE(slot.is_null()) << "every token went into a socket";
     }

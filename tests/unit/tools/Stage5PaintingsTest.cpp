@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../../support/StylePictures.h"
 #include "data/Picture.h"
 #include "resources/stages/StageSource.h"
 #include "resources/stages/pictures/StagePaintings.h"
@@ -12,18 +13,11 @@
 namespace blixes {
 namespace {
 
+using test::paintStyle;
+
 namespace fs = std::filesystem;
 
 const fs::path stage5Source = fs::path(BLIXES_SOURCE_DIR) / "content/stages/Stage05";
-
-Picture paint(const StylePainting& p, int width, int height) {
-    PictureOrder order;
-    order.name = "test.thd";
-    order.style = p.style.name;
-    order.width = width;
-    order.height = height;
-    return p.draw(order);
-}
 
 // Every Deep Mine style draws the frames it promises, each one within the object's extent, and an animation's
 // frames each differ from the one before (a frame that ignored its number would show a still picture).
@@ -34,7 +28,7 @@ TEST(Stage5Paintings, EveryStyleDrawsItsFramesWithinTheObject) {
         EXPECT_EQ(name.rfind("mine", 0), 0u) << name << " keeps to the Stage's prefix";
         // The keypad's eleven keys need its real width; the others are drawn at a middling size.
         const int w = name == "mineKeypad" ? 330 : 60, h = 60;
-        const Picture picture = paint(p, w, h);
+        const Picture picture = paintStyle(p.style.name, w, h);
         ASSERT_EQ(picture.frameCount(), p.style.frames) << name;
         const bool item = p.style.list == StageList::Items;
         for (int f = 0; f < picture.frameCount(); ++f) {
