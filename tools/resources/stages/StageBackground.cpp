@@ -293,7 +293,8 @@ void rock(cairo_t* cr, const StageMap& map, const CellMask& underground) {
 // Grass along the tops of stone that the sky meets; a pale rim on the floors of caves.
 void grassAndRims(cairo_t* cr, const StageMap& map, const CellMask& underground) {
     auto exposed = [&](int c, int r) {
-        if (map.at(c, r) != CellCode::Solid || !map.contains(c, r)) return 0;
+        // The top row's stone reaches the picture's edge: a ceiling, with nothing above it to grow on.
+        if (r == 0 || map.at(c, r) != CellCode::Solid || !map.contains(c, r)) return 0;
         CellCode above = map.at(c, r - 1);
         if (r > 0 && (above == CellCode::Solid || above == CellCode::Water || above == CellCode::Deadly)) return 0;
         return underground.at(c, r - 1) ? 2 : 1;
