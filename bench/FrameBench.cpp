@@ -104,7 +104,9 @@ void ourMaskedSprites(benchmark::State& state) {
         benchmark::DoNotOptimize(scene().backBuffer.pixels().data());
     }
 }
-BENCHMARK(ourMaskedSprites);
+// The sprites and their SDL counterpart are measured five times each and compared by their medians, so that one
+// disturbed run does not decide the budget.
+BENCHMARK(ourMaskedSprites)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void sdlColourKeySprites(benchmark::State& state) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_RGB888);
@@ -129,7 +131,7 @@ void sdlColourKeySprites(benchmark::State& state) {
     for (SDL_Surface* s : sprites) SDL_FreeSurface(s);
     SDL_FreeSurface(target);
 }
-BENCHMARK(sdlColourKeySprites);
+BENCHMARK(sdlColourKeySprites)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void memcpyTwoViews(benchmark::State& state) {
     std::vector<Pixel> a(800 * 500), b(800 * 500), c(800 * 500);
@@ -229,7 +231,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& t = reporter.times;
     auto ratio = [&](const char* a, const char* b) { return t.count(a) && t.count(b) && t[b] > 0 ? t[a] / t[b] : NAN; };
-    double masked = ratio("ourMaskedSprites", "sdlColourKeySprites");
+    double masked = ratio("ourMaskedSprites/repeats:5_median", "sdlColourKeySprites/repeats:5_median");
     double frame = ratio("ourFrame", "memcpyTwoViews");
     double fade = ratio("fadeStep", "memcpyScreen");
     double play = ratio("playTick/repeats:5_median", "memcpyTwoViewsRepeated/repeats:5_median");

@@ -64,6 +64,15 @@ void SpriteStrip::draw(Surface& target, int frame, int x, int y) const {
     const Frame& f = frames_[static_cast<std::size_t>(frame)];
     const int left = x - size_.originX, top = y - size_.originY;
     const int width = target.width(), height = target.height();
+    if (left >= 0 && top >= 0 && left + size_.width <= width && top + size_.height <= height) {
+        // Wholly inside the target, as a Character on screen nearly always is: no run needs cutting.
+        Pixel* origin = target.row(top) + left;
+        const Pixel* pixels = f.pixels.data();
+        for (const Run& run : f.runs)
+            std::memcpy(origin + static_cast<std::ptrdiff_t>(run.row) * width + run.start, pixels + run.firstPixel,
+                        static_cast<std::size_t>(run.length) * sizeof(Pixel));
+        return;
+    }
     for (const Run& run : f.runs) {
         int ty = top + run.row;
         if (ty < 0 || ty >= height) continue;

@@ -65,15 +65,16 @@ TEST(SpriteStrip, DrawsExactlyWhatTheMaskAndImageWouldEvenAtTheEdges) {
     });
     SpriteStrip strip(picture);
     ASSERT_EQ(strip.frameCount(), 3);
-    const Surface background = patterned(20, 12);
-    const Point places[] = {{5, 3}, {0, 0}, {-2, -4}, {18, 10}, {1, 11}, {-30, 2}};
+    const Surface background = patterned(40, 24);
+    // Wholly inside (the strip is 14 x 10 with its origin at (3, 0)), touching the edges, cut off at every side.
+    const Point places[] = {{10, 4}, {3, 0}, {29, 14}, {5, 3}, {0, 0}, {-2, -4}, {38, 22}, {1, 23}, {-30, 2}};
     for (int frame = 0; frame < 3; ++frame)
         for (Point at : places) {
             Surface drawn = background;
             strip.draw(drawn, frame, at.x, at.y);
             Surface want = maskedReference(background, picture, frame, at.x, at.y);
-            for (int y = 0; y < 12; ++y)
-                for (int x = 0; x < 20; ++x)
+            for (int y = 0; y < 24; ++y)
+                for (int x = 0; x < 40; ++x)
                     ASSERT_EQ(drawn.pixelAt(x, y), want.pixelAt(x, y))
                         << "frame " << frame << " at " << at.x << "," << at.y << " pixel " << x << "," << y;
         }
