@@ -96,7 +96,7 @@ void ourFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(scene().window.pixels().data());
     }
 }
-BENCHMARK(ourFrame);
+BENCHMARK(ourFrame)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void ourMaskedSprites(benchmark::State& state) {
     for (auto _ : state) {
@@ -104,8 +104,6 @@ void ourMaskedSprites(benchmark::State& state) {
         benchmark::DoNotOptimize(scene().backBuffer.pixels().data());
     }
 }
-// The sprites and their SDL counterpart are measured five times each and compared by their medians, so that one
-// disturbed run does not decide the budget.
 BENCHMARK(ourMaskedSprites)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void sdlColourKeySprites(benchmark::State& state) {
@@ -141,9 +139,7 @@ void memcpyTwoViews(benchmark::State& state) {
         benchmark::DoNotOptimize(c.data());
     }
 }
-BENCHMARK(memcpyTwoViews);
-// The same floor measured as the play tick is, for its median.
-BENCHMARK(memcpyTwoViews)->Name("memcpyTwoViewsRepeated")->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(memcpyTwoViews)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void fadeStep(benchmark::State& state) {
     Surface window(800, 600, Colour::rgb(120, 80, 40));
@@ -158,7 +154,7 @@ void fadeStep(benchmark::State& state) {
         benchmark::DoNotOptimize(window.pixels().data());
     }
 }
-BENCHMARK(fadeStep);
+BENCHMARK(fadeStep)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void memcpyScreen(benchmark::State& state) {
     std::vector<Pixel> a(800 * 600), b(800 * 600);
@@ -167,7 +163,7 @@ void memcpyScreen(benchmark::State& state) {
         benchmark::DoNotOptimize(b.data());
     }
 }
-BENCHMARK(memcpyScreen);
+BENCHMARK(memcpyScreen)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The demo game, started headless up to Stage 1 with the Characters' appearance over.
 struct DemoGame {
@@ -230,11 +226,13 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& t = reporter.times;
+    // Every measure is taken five times and compared by its median, so that one disturbed run does not decide a
+    // budget.
     auto ratio = [&](const char* a, const char* b) { return t.count(a) && t.count(b) && t[b] > 0 ? t[a] / t[b] : NAN; };
     double masked = ratio("ourMaskedSprites/repeats:5_median", "sdlColourKeySprites/repeats:5_median");
-    double frame = ratio("ourFrame", "memcpyTwoViews");
-    double fade = ratio("fadeStep", "memcpyScreen");
-    double play = ratio("playTick/repeats:5_median", "memcpyTwoViewsRepeated/repeats:5_median");
+    double frame = ratio("ourFrame/repeats:5_median", "memcpyTwoViews/repeats:5_median");
+    double fade = ratio("fadeStep/repeats:5_median", "memcpyScreen/repeats:5_median");
+    double play = ratio("playTick/repeats:5_median", "memcpyTwoViews/repeats:5_median");
     std::printf("\nmasked sprites / SDL RLE colour-key blit: %.2f (budget <= 1)\n", masked);
     std::printf("whole frame / two 800x500 memcpy:         %.2f (budget <= 3)\n", frame);
     std::printf("fade step / one 800x600 memcpy:           %.2f (budget <= 10)\n", fade);
