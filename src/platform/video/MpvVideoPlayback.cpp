@@ -63,6 +63,8 @@ struct MpvVideoPlayback::Impl {
     std::string error;
     bool alive = true;    // false once the mpv core has shut down
     bool loaded = false;  // a file is open
+    // The last seek went to the end: the position is the length there even before mpv reports its end of file.
+    bool parkedAtEnd = false;
     int volume = 1000;
 
     // What the event loop has seen since the flags were last cleared.
@@ -223,6 +225,7 @@ bool MpvVideoPlayback::open(const std::string& path) {
         return false;
     }
     impl_->drain();
+    impl_->parkedAtEnd = false;
     impl_->fileLoaded = false;
     impl_->loadFailed = false;
     impl_->seekDone = false;
@@ -263,7 +266,7 @@ void MpvVideoPlayback::close() {
 
 void MpvVideoPlayback::play() {
     if (!impl_->loaded) return;
-    if (impl_->flag("eof-reached")) seek(0);
+    if (impl_->parkedAtEnd || impl_->flag("eof-reached")) seek(0);
     impl_->setFlag("pause", false);
 }
 
@@ -284,12 +287,13 @@ void MpvVideoPlayback::seek(std::int64_t milliseconds) {
     impl_->seekDone = false;
     const char* args[] = {"seek", seconds.c_str(), "absolute+exact", nullptr};
     if (mpv_command(impl_->mpv, args) >= 0) impl_->waitFor([this] { return impl_->seekDone; }, SeekTimeoutMs);
+    impl_->parkedAtEnd = target >= length();
 }
 
 std::int64_t MpvVideoPlayback::position() {
     if (!impl_->loaded) return 0;
     std::int64_t end = length();
-    if (impl_->flag("eof-reached")) return end;
+    if (impl_->parkedAtEnd || impl_->flag("eof-reached")) return end;
     auto seconds = impl_->number("time-pos");
     if (!seconds) return 0;
     return std::clamp<std::int64_t>(std::llround(*seconds * 1000.0), 0, end);
