@@ -71,8 +71,7 @@ void Character::placeForStage(const CharacterPlaceRecord& record, int pictureWid
         cellX += 1;
         cellY += 1;
     }
-    cellW = CellWidths[static_cast<std::size_t>(index)];
-    cellH = cellW + 5;
+    takeCellSize();
     centreCamera(pictureWidth, pictureHeight);
     reset();
     sliding = false;

@@ -22,6 +22,11 @@ public:
 
     // The CellRect sizes of each Character: cellW x cellH cells (cellW + 1 by cellH + 1 cells drawn).
     static constexpr std::array<int, 3> CellWidths = {2, 4, 3};
+    // Gives the Character its own CellRect size: cellW from CellWidths, cellH five more.
+    void takeCellSize() {
+        cellW = CellWidths[static_cast<std::size_t>(index)];
+        cellH = cellW + 5;
+    }
 
     // Every field that has an after-reset value gets it; the CellRect, the screen and camera
     // fields, the sheet and the index are left alone.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/PlaceCharacter.h"
 #include "../world/GridMaps.h"
 #include "characters/Abilities.h"
 
@@ -52,18 +53,7 @@ struct AbilityWorld {
     AbilityWorld& operator=(const AbilityWorld&) = delete;
 
     // Puts Character i with its own CellRect size at a cell, seen through the Camera.
-    Character& place(int i, int cellX, int cellY) {
-        Character& c = party[i];
-        c.cellX = cellX;
-        c.cellY = cellY;
-        c.cellW = Character::CellWidths[static_cast<std::size_t>(i)];
-        c.cellH = c.cellW + 5;
-        c.cameraX = camera.x;
-        c.cameraY = camera.y;
-        c.screenX = cellX * 10 - camera.x;
-        c.screenY = cellY * 10 - camera.y;
-        return c;
-    }
+    Character& place(int i, int cellX, int cellY) { return test::placeCharacter(party[i], cellX, cellY, camera); }
 
     // An Item of the active list at (x, y), size w x h cells.
     Item& addItem(int x, int y, int w = 1, int h = 1, bool edible = false) {

@@ -10,8 +10,7 @@ Character at(int index, int cellX, int cellY) {
     Character c(index);
     c.cellX = cellX;
     c.cellY = cellY;
-    c.cellW = Character::CellWidths[static_cast<std::size_t>(index)];
-    c.cellH = c.cellW + 5;
+    c.takeCellSize();
     return c;
 }
 

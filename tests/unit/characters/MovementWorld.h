@@ -41,8 +41,7 @@ struct World {
     // cameraY); the picture sits on its cells. The current Character's camera is the Camera.
     Character& place(int i, int x, int y, int cameraX, int cameraY) {
         Character& c = party[i];
-        c.cellW = Character::CellWidths[static_cast<std::size_t>(i)];
-        c.cellH = c.cellW + 5;
+        c.takeCellSize();
         c.pixelW = c.cellW * 10;
         c.pixelH = c.cellH * 10;
         c.cellX = x;

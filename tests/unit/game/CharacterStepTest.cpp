@@ -5,6 +5,7 @@
 #include "game/CharacterStep.h"
 #include "game/PlayStep.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "../../support/PlaceCharacter.h"
 #include "../../support/PlainStage.h"
 
 namespace blixes {
@@ -29,14 +30,8 @@ struct StepFixture {
     // Puts Character i with its feet on `floor`, its camera the game's.
     void stand(int i, int cellX, int floor) {
         Character& c = game.party[i];
-        c.cellW = Character::CellWidths[static_cast<std::size_t>(i)];
-        c.cellH = c.cellW + 5;
-        c.cellX = cellX;
-        c.cellY = floor - 1 - c.cellH;
-        c.cameraX = game.camera.x;
-        c.cameraY = game.camera.y;
-        c.screenX = c.cellX * 10 - c.cameraX;
-        c.screenY = c.cellY * 10 - c.cameraY;
+        c.takeCellSize();
+        test::placeCharacter(c, cellX, floor - 1 - c.cellH, game.camera);
     }
     Stage& stage() { return *game.stage; }
     Mover& addMover(int x, int y, int width, int kind) {

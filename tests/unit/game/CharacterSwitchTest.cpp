@@ -5,6 +5,7 @@
 #include "game/GameWindow.h"
 #include "platform/VirtualKeys.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "../../support/PlaceCharacter.h"
 #include "../../support/PlainStage.h"
 
 namespace blixes {
@@ -31,17 +32,7 @@ struct SwitchFixture {
         // All three stand in the view, each with the camera it would have.
         for (int i = 0; i < 3; ++i) place(i, 30 + 5 * i, 30, CameraView{100, 100});
     }
-    void place(int i, int cellX, int cellY, CameraView own) {
-        Character& c = game->party[i];
-        c.cellX = cellX;
-        c.cellY = cellY;
-        c.cellW = Character::CellWidths[static_cast<std::size_t>(i)];
-        c.cellH = c.cellW + 5;
-        c.cameraX = own.x;
-        c.cameraY = own.y;
-        c.screenX = cellX * 10 - own.x;
-        c.screenY = cellY * 10 - own.y;
-    }
+    void place(int i, int cellX, int cellY, CameraView own) { test::placeCharacter(game->party[i], cellX, cellY, own); }
     Party& party() { return game->party; }
 };
 

@@ -4,6 +4,7 @@
 #include "game/KeyboardControl.h"
 #include "platform/VirtualKeys.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "../../support/PlaceCharacter.h"
 #include "../../support/PlainStage.h"
 #include "world/Item.h"
 
@@ -24,17 +25,7 @@ struct KeyFixture {
         game.shell.splashShowing = false;
         game.tick.stageStartTicks = 100;
         game.camera = CameraView{100, 100};
-        for (int i = 0; i < 3; ++i) {
-            Character& c = game.party[i];
-            c.cellW = Character::CellWidths[static_cast<std::size_t>(i)];
-            c.cellH = c.cellW + 5;
-            c.cellX = 40 + 6 * i;
-            c.cellY = 30;
-            c.cameraX = 100;
-            c.cameraY = 100;
-            c.screenX = c.cellX * 10 - 100;
-            c.screenY = c.cellY * 10 - 100;
-        }
+        for (int i = 0; i < 3; ++i) test::placeCharacter(game.party[i], 40 + 6 * i, 30, game.camera);
     }
     Character& current() { return game.party[game.party.currentCharacter]; }
     void press(int key) { platform.setKeyState(key, true); }

@@ -24,8 +24,7 @@ struct PlayFixture {
         game.shell.splashShowing = false;
         for (int i = 0; i < 3; ++i) {
             Character& c = game.party[i];
-            c.cellW = Character::CellWidths[static_cast<std::size_t>(i)];
-            c.cellH = c.cellW + 5;
+            c.takeCellSize();
             c.cellX = 10 + 10 * i;
             c.cellY = 30;
         }

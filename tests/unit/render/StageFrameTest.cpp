@@ -6,6 +6,7 @@
 #include "render/KeyHintBar.h"
 #include "render/StageFrame.h"
 #include "render/StaticObjects.h"
+#include "../../support/PlaceCharacter.h"
 #include "../../support/PlainStage.h"
 
 namespace blixes {
@@ -42,17 +43,7 @@ struct StageFixture {
         for (int i = 0; i < 3; ++i) party[i].sprites = &sheets[static_cast<std::size_t>(i)];
     }
     // Puts Character i at a cell, seen through the camera.
-    void place(int i, int cellX, int cellY, CameraView camera) {
-        Character& c = party[i];
-        c.cellX = cellX;
-        c.cellY = cellY;
-        c.cellW = Character::CellWidths[static_cast<std::size_t>(i)];
-        c.cellH = c.cellW + 5;
-        c.cameraX = camera.x;
-        c.cameraY = camera.y;
-        c.screenX = cellX * 10 - camera.x;
-        c.screenY = cellY * 10 - camera.y;
-    }
+    void place(int i, int cellX, int cellY, CameraView camera) { test::placeCharacter(party[i], cellX, cellY, camera); }
 };
 
 TEST(CharacterDrawOrder, TheCurrentCharacterIsDrawnLast) {

@@ -39,8 +39,7 @@ struct ScriptWorld {
             Surface(pictureWidth > 0 ? pictureWidth : cols * 10, pictureHeight > 0 ? pictureHeight : rows * 10);
         for (int i = 0; i < 3; ++i) {
             Character& c = party[i];
-            c.cellW = Character::CellWidths[static_cast<std::size_t>(i)];
-            c.cellH = c.cellW + 5;
+            c.takeCellSize();
             // Out of every object's way until a test puts it somewhere.
             c.cellX = cols + 20;
             c.cellY = rows + 20;

@@ -23,8 +23,7 @@ struct KeypadWorld {
         stage.grid = TileGrid(200, 100);
         for (int i = 0; i < 3; ++i) {
             Character& c = party[i];
-            c.cellW = Character::CellWidths[static_cast<std::size_t>(i)];
-            c.cellH = c.cellW + 5;
+            c.takeCellSize();
             c.cellX = 90;
             c.cellY = 0;
         }

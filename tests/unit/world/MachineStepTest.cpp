@@ -21,8 +21,7 @@ struct MachineWorld {
         stage.grid = TileGrid(rows, cols);
         for (int i = 0; i < 3; ++i) {
             Character& c = party[i];
-            c.cellW = Character::CellWidths[static_cast<std::size_t>(i)];
-            c.cellH = c.cellW + 5;
+            c.takeCellSize();
             c.cellX = 200;  // out of every Machine's way
             c.cellY = 200;
         }
