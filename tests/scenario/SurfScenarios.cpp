@@ -10,6 +10,7 @@ namespace {
 constexpr int Solid = 1;
 constexpr int Deadly = 6;
 constexpr int Water = 7;
+constexpr int StageLostTemplate = 145;
 
 // A pool on a floor (row 50), its surface row 45 from column 30 to 59, open to the air at both ends (no bank), and
 // a Deadly cell on the surface at column 58. Mr Blix floats in the pool at columns 42..46 (his bottom row on the
@@ -38,6 +39,12 @@ void expectRiding(const nlohmann::json& s) {
     EXPECT_EQ(s["characters"][2]["drowned"], true);
 }
 
+std::vector<int> templatesOpened(const nlohmann::json& state) {
+    std::vector<int> out;
+    for (const auto& d : state["dialogsOpened"]) out.push_back(d["template"]);
+    return out;
+}
+
 TEST(SurfScenario, LittleBlixFallingBesideTheSurfingMrBlixRidesAndHandsHimControl) {
     SimFolder folder;
     writeSmallStage(folder.res(), poolStage());
@@ -45,6 +52,29 @@ TEST(SurfScenario, LittleBlixFallingBesideTheSurfingMrBlixRidesAndHandsHimContro
     ASSERT_EQ(r.exitCode, 0) << r.stateText;
     EXPECT_TRUE(r.state["messageBoxes"].empty()) << r.state["messageBoxes"].dump();
     expectRiding(r.state);
+}
+
+// Mr Blix carrying Little Blix walks onto the Deadly cell with Zureva already dead. Nobody alive can take control
+// (she cannot while she rides); she drowns with no one to carry her, and the Stage is lost. The run is bounded in
+// time: a switch that never ends would hold up the tick forever.
+TEST(SurfScenario, MrBlixDyingUnderARidingLittleBlixWithZurevaDeadLosesTheStage) {
+    SimFolder folder;
+    writeSmallStage(folder.res(), poolStage());
+    // His right column reaches the Deadly column after twelve steps to the right; hers, two columns short of his,
+    // never does. The key is held on after he has died.
+    const std::string keys = "40 down Right\n70 up Right\n";
+    auto r = folder.run({"--stage", "1", "--ticks", "120"}, keys, 60);
+    ASSERT_EQ(r.exitCode, 0) << "the run did not end: " << r.stateText;
+    const auto& s = r.state;
+    const auto& little = s["characters"][0];
+    const auto& mr = s["characters"][1];
+    EXPECT_EQ(mr["dead"], true);
+    EXPECT_EQ(mr["cellX"].get<int>() + mr["cellW"].get<int>(), 58);
+    EXPECT_EQ(mr["ridingSurf"], false);
+    EXPECT_EQ(little["dead"], true);
+    EXPECT_EQ(little["drowned"], true);
+    EXPECT_EQ(little["ridingSurf"], false) << "her ride ended with her carrier";
+    EXPECT_EQ(templatesOpened(s), std::vector<int>{StageLostTemplate});
 }
 
 // Mr Blix carrying Little Blix walks left off the end of the Water, where there is no bank: he stops surfing and
