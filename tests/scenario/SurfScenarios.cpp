@@ -41,7 +41,8 @@ void expectRiding(const nlohmann::json& s) {
 
 std::vector<int> templatesOpened(const nlohmann::json& state) {
     std::vector<int> out;
-    for (const auto& d : state["dialogsOpened"]) out.push_back(d["template"]);
+    for (const auto& d : state["dialogsOpened"])
+        out.push_back(d["template"]);
     return out;
 }
 

@@ -103,7 +103,6 @@ TEST(InterfaceBar, TheItemBeingHandedOverBlinksAndItsGiversSlotIsHighlighted) {
     EXPECT_EQ(f.barAt(slot.x + 4, slot.y + 4), 0x501u);
 }
 
-
 // While an item moves, the giver's moving slot is highlighted and every Character's selected slot stays so, the
 // giver's own included.
 TEST(InterfaceBar, DuringAHandOverTheOtherCharactersKeepTheirSelectedSlotsHighlighted) {

@@ -160,7 +160,6 @@ TEST(ScriptStage3, TheCollectionPointRefusesOtherItems) {
     EXPECT_EQ(w.frameDraws, 0);
 }
 
-
 // The item offered at 1 is the one kept at 10, taken from the Character that offered it wherever it now lies in
 // that Character's slots, whoever is current at 10; an item that has left its giver in between is not taken.
 TEST(ScriptStage3, TheCollectionPointKeepsTheOfferedItemFromItsGiver) {
