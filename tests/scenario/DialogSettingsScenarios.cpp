@@ -311,5 +311,70 @@ TEST(DialogSettingsScenario, ADialogShowsTheScreenUnderItDimmed) {
     }
 }
 
+// A dialog opened from another, by a function key or by a button of the Options menu, is on the screen in the
+// first picture after the switch, over the screen repainted where the first dialog was: around the new dialog the
+// picture is the one from before the first dialog opened, and inside it that picture is dimmed.
+TEST(DialogSettingsScenario, ADialogOpenedFromAnotherIsShownAtOnceOverTheRepaintedScreen) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        KeyScript keys;  // ends on the release that switches
+        int before;      // a tick before the first dialog opened
+        std::vector<int> opened;
+        std::vector<Button> buttons;  // the new dialog's
+    };
+    const std::vector<Button> sound = {{25, 40, 243}, {25, 85, 243}};
+    const std::vector<Button> refresh = {{35, 60, 122}, {35, 105, 122}, {35, 150, 122}, {35, 195, 122}, {35, 240, 122}};
+    const std::vector<Button> colour = {{35, 60, 122}, {35, 105, 122}};
+    const std::vector<Button> options = {{25, 15, 243},  {25, 75, 243},  {25, 135, 243},
+                                         {25, 195, 243}, {25, 255, 243}, {25, 315, 243}};
+    const std::vector<Case> cases = {
+        {"F4 in the Options menu",
+         {"--stage", "1"},
+         KeyScript(50).press("F3", 6).press("F4", 1),
+         50,
+         {146, 152},
+         sound},
+        {"F6 in Sound Settings",
+         {"--stage", "1"},
+         KeyScript(50).press("F4", 6).press("F6", 1),
+         50,
+         {152, 150},
+         refresh},
+        {"F3 in Sound Settings",
+         {"--stage", "1"},
+         KeyScript(50).press("F4", 6).press("F3", 1),
+         50,
+         {152, 146},
+         options},
+        {"the Options menu's Sound Settings",
+         {"--stage", "1"},
+         KeyScript(50).press("F3", 5).press("Down", 5).press("Return", 1),
+         50,
+         {146, 152},
+         sound},
+        {"the Options menu's Refresh Rate, from the main menu",
+         {},
+         intoTheOptionsMenu().press("Down").press("Down").press("Down").press("Return", 1),
+         80,
+         {146, 150},
+         refresh},
+        {"F7 in the Options menu, from the main menu", {}, intoTheOptionsMenu().press("F7", 1), 80, {146, 154}, colour},
+    };
+    for (const Case& c : cases) {
+        SimFolder folder;
+        const Shots shots = shotsAt(folder, c.arguments, c.keys.text(), c.before, c.keys.tick());
+        ASSERT_EQ(shots.result.exitCode, 0) << c.name << "\n" << shots.result.stateText;
+        ASSERT_EQ(templatesOpened(shots.result.state), c.opened) << c.name;
+        ASSERT_TRUE(shots.before && shots.after) << c.name;
+        const PictureChange d = pictureChange(*shots.before, *shots.after, dialogArea(c.opened.back()), c.buttons);
+        EXPECT_EQ(d.outsideChanged, 0) << c.name << ": nothing of the first dialog is left around the new one";
+        // Black under a dialog stays black dimmed: the interface bar's empty slots under Refresh Rate.
+        EXPECT_GT(d.insideChanged, d.inside * 9 / 10) << c.name << ": the new dialog is on the screen";
+        ASSERT_GT(d.background, 500) << c.name;
+        EXPECT_LT(d.sumAfter * 4, d.sumBefore * 3) << c.name << ": over the picture under it, dimmed";
+    }
+}
+
 }  // namespace
 }  // namespace blixes::test
