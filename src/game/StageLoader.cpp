@@ -23,10 +23,13 @@ public:
     bool failed() const { return failed_; }
     Picture load(const std::string& name) {
         if (failed_) return Picture{};
-        auto picture = readThd(folder_ + name);
-        if (picture) return std::move(*picture);
+        const std::string path = folder_ + name;
+        auto picture = readThd(path);
+        // Every picture of a Stage is held to the size of strips, whether it becomes one or not.
+        std::optional<DataError> refused = picture ? refuseOversizedStrips(*picture, path) : picture.error();
+        if (!refused) return std::move(*picture);
         failed_ = true;
-        reportRefusal(game_, picture.error());
+        reportRefusal(game_, *refused);
         return Picture{};
     }
 
