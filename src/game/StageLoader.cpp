@@ -177,6 +177,8 @@ bool loadStage(Game& game, int n) {
     auto enemies = placeEnemies(f.enemies, n, game.enemyKinds, game.random);
     if (!enemies) return refuse(game, enemies.error());
     s.enemies = std::move(*enemies);
+    // The set-up may have put an Enemy at a patrol range's end outside the grid.
+    for (Enemy& e : s.enemies) e.keepInGrid(s.grid);
 
     s.machines.resize(f.machines.size());
     if (!buildFromHighestIndex(f.machines, pictures, [&](const ObjectRecord& r, int i) {
