@@ -92,6 +92,8 @@ void resetStageState(Game& game) {
 void unloadStage(Game& game) {
     if (game.stage) releaseEnemies(game.stage->enemies);
     game.stage.reset();
+    // The Items held in the slots went with the Stage.
+    for (Character& c : game.party.characters) c.items = {};
 }
 
 bool loadStage(Game& game, int n) {
