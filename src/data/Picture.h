@@ -65,9 +65,9 @@ Result<Picture> parseThd(std::span<const unsigned char> bytes, std::string_view 
                          ThdReading reading = ThdReading::WithTrailer);
 // A file that cannot be opened is refused with the "MissingFile" message.
 Result<Picture> readThd(const std::filesystem::path& path, ThdReading reading = ThdReading::WithTrailer);
-// The refusal, with the same message, of a picture that is to be made into strips (an animation, a Stage's object)
-// whose frames together would cover more than MaxPicturePixels: a strip keeps a bitmap of the frame size for
-// every frame. A picture drawn point by point needs no such bound.
+// The refusal, with the same message, of a picture whose frames together would cover more than MaxPicturePixels
+// once made into strips, which keep a bitmap of the frame size for every frame. The animations and every picture
+// of a Stage are held to it; the fixed pictures, drawn point by point, need no such bound.
 std::optional<DataError> refuseOversizedStrips(const Picture& picture, std::string_view fileName);
 std::vector<unsigned char> writeThd(const Picture& picture);
 
