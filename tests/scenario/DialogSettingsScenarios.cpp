@@ -2,7 +2,9 @@
 // the display mode records and in res/keys.vnt at exit; and the pictures of the dialogs over the screen.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <filesystem>
 #include <optional>
 
@@ -84,6 +86,24 @@ TEST(DialogSettingsScenario, SoundSettingsVolumesReachTheFileAtExit) {
         expected.effectsVolume = c.effects;
         EXPECT_EQ(folder.readFile(Settings::FileName), expected.toBytes()) << c.name;
     }
+}
+
+// Volumes far off the cycle, as a hand-edited res/keys.vnt may hold them, up to the largest an int holds: the Sound
+// Settings show their levels and, with no Enter on a row, leave them as they were read, in the
+// Settings and in the file written at exit.
+TEST(DialogSettingsScenario, SoundSettingsShowVolumesOffTheCycleAndKeepThemAsRead) {
+    SimFolder folder;
+    Settings odd = settingsFile(folder);
+    odd.musicVolume = std::numeric_limits<std::int32_t>::max();
+    odd.effectsVolume = std::numeric_limits<std::int32_t>::max() - 149;
+    folder.writeFile(Settings::FileName, odd.toBytes());
+    const std::string keys = KeyScript(50).press("F4", 40).press("Escape", 5).text();
+    auto r = folder.run({"--stage", "1", "--ticks", "100"}, keys);
+    ASSERT_EQ(r.exitCode, 0) << r.stateText;
+    EXPECT_EQ(templatesOpened(r.state), std::vector<int>{152});
+    EXPECT_EQ(r.state["Settings"]["MusicVolume"], odd.musicVolume);
+    EXPECT_EQ(r.state["Settings"]["EffectsVolume"], odd.effectsVolume);
+    EXPECT_EQ(folder.readFile(Settings::FileName), odd.toBytes());
 }
 
 // While a Define Keys row waits for its key, of two letters held together the later letter of the alphabet is
