@@ -1,6 +1,8 @@
 // Headless runs of the real program through its start-up, splash, focus changes and shut-down.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "SimRun.h"
 #include "game/Settings.h"
 
@@ -100,6 +102,23 @@ TEST(ShellScenario, SettingsAreWrittenBackUnchanged) {
     EXPECT_EQ(r.state["Settings"]["EffectsOn"], false);
     EXPECT_EQ(r.state["GameMode"]["bitsPerPel"], 16);
     EXPECT_EQ(r.state["GameMode"]["displayFrequency"], 75);
+}
+
+// A settings write killed half-way left its temporary file beside res/keys.vnt: the game reads res/keys.vnt, not the
+// leftover, and its shut-down's write of the Settings removes the leftover.
+TEST(ShellScenario, ALeftoverOfAKilledSettingsWriteIsNeverReadAndTheNextWriteRemovesIt) {
+    SimFolder folder;
+    const auto settings = folder.readFile("res/keys.vnt");
+    Settings other = Settings::fromBytes(settings);
+    other.musicVolume = 123;
+    other.refreshRate = 75;
+    folder.writeFile("res/keys.vnt.Ab3dE9.tmp", settingsBytes(other));
+    auto r = folder.run({"--ticks", "3"});
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.state["Settings"]["MusicVolume"], 650);
+    EXPECT_EQ(r.state["Settings"]["RefreshRate"], Settings::fromBytes(settings).refreshRate);
+    EXPECT_EQ(folder.readFile("res/keys.vnt"), settings);
+    EXPECT_FALSE(std::filesystem::exists(folder.res() / "keys.vnt.Ab3dE9.tmp"));
 }
 
 TEST(ShellScenario, ShortSettingsFileLeavesTheRestAtZero) {
