@@ -194,6 +194,30 @@ TEST(ShellScenario, SameSeedAndInputGiveTheSameState) {
     EXPECT_NE(a.state["RandomSeed"], c.state["RandomSeed"]);
 }
 
+// Without --ticks, a run that plays a key script ends through the normal shut-down (the Settings are written) 200
+// ticks after the script's last event; --ticks sets another end, before or after that one.
+TEST(ShellScenario, AScriptedRunEnds200TicksAfterItsLastEventUnlessTicksSetsAnotherEnd) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> arguments;
+        int endTick;
+    };
+    const Case cases[] = {
+        {"no --ticks", {}, 231},
+        {"--ticks before the script's end", {"--ticks", "100"}, 100},
+        {"--ticks after it", {"--ticks", "300"}, 300},
+    };
+    const std::string script = "# Shift pressed and let go in the main menu\n30 down Shift\n31 up Shift\n# done\n";
+    for (const Case& c : cases) {
+        SimFolder folder;
+        const auto before = std::filesystem::last_write_time(folder.res() / "keys.vnt");
+        auto r = folder.run(c.arguments, script);
+        ASSERT_EQ(r.exitCode, 0) << c.what;
+        EXPECT_EQ(r.state["tick"], c.endTick) << c.what;
+        EXPECT_NE(std::filesystem::last_write_time(folder.res() / "keys.vnt"), before) << c.what;
+    }
+}
+
 TEST(ShellScenario, BadInputScriptIsRefusedWithItsLine) {
     SimFolder folder;
     auto r = folder.run({"--ticks", "5"}, "1 down Left\n2 press Left\n");

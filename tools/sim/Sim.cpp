@@ -1,5 +1,6 @@
 #include "sim/Sim.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -25,6 +26,18 @@ const char* iconName(MessageIcon icon) {
         case MessageIcon::Information: return "information";
     }
     return "";
+}
+
+// A run without --ticks that plays a key script ends this many ticks after the script's last event.
+constexpr std::int64_t TicksAfterLastEvent = 200;
+
+// The tick a run ends after: --ticks, else TicksAfterLastEvent after the script's last event; 0 (no script either)
+// runs until the program quits by itself.
+std::int64_t endTick(const SimOptions& options, const std::vector<ScriptEvent>& script) {
+    if (options.ticks > 0) return options.ticks;
+    std::int64_t last = 0;
+    for (const ScriptEvent& e : script) last = std::max(last, e.tick);
+    return script.empty() ? 0 : last + TicksAfterLastEvent;
 }
 
 // The recorded platform calls. The texts the game handed over are in its code page and go out as UTF-8; the video
@@ -64,6 +77,13 @@ nlohmann::ordered_json dumpRecord(const HeadlessPlatform& platform, CodePage pag
         j["fadeFrames"].push_back({{"tick", f.tick}, {"meanBrightness", std::round(f.meanBrightness * 100) / 100}});
     j["platformCalls"] = nlohmann::ordered_json::array();
     for (const auto& c : r.calls) j["platformCalls"].push_back(text(c));
+    // Each list above holds its latest entries only; these are the earlier ones it let go.
+    j["recordsDropped"] = {
+        {"messageBoxes", r.messageBoxes.dropped()}, {"displayChanges", r.displayChanges.dropped()},
+        {"started", r.started.dropped()},           {"dialogsOpened", r.dialogsOpened.dropped()},
+        {"sounds", r.sounds.dropped()},             {"windowShows", r.windowShows.dropped()},
+        {"fadeFrames", r.fadeFrames.dropped()},     {"platformCalls", r.calls.dropped()},
+    };
     return j;
 }
 
@@ -92,7 +112,7 @@ int runSim(const SimOptions& options) {
 
         HeadlessOptions headless;
         if (options.input) headless.script = parseInputScript(readText(*options.input), options.input->string());
-        headless.tickLimit = options.ticks;
+        headless.tickLimit = endTick(options, headless.script);
         headless.wallClock = options.seed;
         fs::path shots;
         if (options.shots) {
