@@ -1,5 +1,16 @@
 # Shared by the window tests: a scratch folder with the game, its res/ and its players, an Xvfb display, and
-# helpers to find and photograph the game's window. Source it with: game res vantor vantor2 (players optional).
+# helpers to find and photograph the game's window. Source it with:
+#   [--screen WIDTHxHEIGHT] game res vantor vantor2 (players optional)
+# The screen is 1024 x 768 unless told, larger than the game's 800 x 600, so that full screen must grow the window.
+screen=1024x768
+while [ $# -gt 0 ]; do
+  case $1 in
+    --screen) screen=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
+screen_width=${screen%x*}
+screen_height=${screen#*x}
 game=$1
 res=$2
 player=${3:-}
@@ -20,11 +31,13 @@ cp "$game" "$work/blixes"
 [ -n "$player2" ] && cp "$player2" "$work/vantor2"
 
 display_number=$(( 90 + RANDOM % 100 ))
-Xvfb ":$display_number" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb ":$display_number" -screen 0 "${screen}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 export DISPLAY=":$display_number"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+
+echo "Xvfb ${screen}"
 
 # Waits for a viewable window with this exact title; prints its id.
 find_window() {
@@ -41,6 +54,58 @@ find_window() {
 wait_gone() {
   for _ in $(seq 200); do
     xwininfo -id "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# What the window shows of itself: "x y width height map-state wm-state", the position on the screen, the map
+# state of xwininfo (IsViewable, IsUnMapped, IsUnviewable) and the window manager's WM_STATE (Normal, Iconic, or
+# None where no window manager set one).
+window_state() {
+  local info wm
+  info=$(xwininfo -id "$1" 2>/dev/null) || { echo "gone"; return 0; }
+  wm=$(xprop -id "$1" WM_STATE 2>/dev/null | awk '/window state:/ {print $3}')
+  awk -v wm="${wm:-None}" '
+    /Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
+    /Width:/ {w = $2} /Height:/ {h = $2} /Map State:/ {m = $3}
+    END {print x, y, w, h, m, wm}' <<<"$info"
+}
+
+# True when the window is viewable, not iconic, and covers the whole screen.
+covers_screen() {
+  local x y w h map wm
+  read -r x y w h map wm <<<"$(window_state "$1")"
+  [ "$map" = IsViewable ] && [ "$wm" != Iconic ] && [ "$x" = 0 ] && [ "$y" = 0 ] &&
+    [ "$w" = "$screen_width" ] && [ "$h" = "$screen_height" ]
+}
+
+# Waits until the window covers the screen; prints its state either way.
+wait_covers_screen() {
+  for _ in $(seq 100); do
+    covers_screen "$1" && { window_state "$1"; return 0; }
+    sleep 0.1
+  done
+  window_state "$1"
+  return 1
+}
+
+# Waits until the window shows a drawn picture (not a flat fill) that has stopped changing and, when a third
+# argument names a picture, differs from that one in most pixels; leaves it in the file of the second argument.
+wait_settled_picture() {
+  local window=$1 out=$2 unlike=${3:-} previous="$work/settling.png" colours same differ
+  rm -f "$previous"
+  for _ in $(seq 100); do
+    import -window "$window" "$out"
+    colours=$(convert "$out" -format '%k' info:)
+    if [ "$colours" -gt 200 ] && [ -f "$previous" ]; then
+      same=$(compare -metric AE "$previous" "$out" null: 2>&1 || true)
+      differ=$(( screen_width * screen_height ))
+      [ -n "$unlike" ] && differ=$(compare -metric AE -fuzz 10% "$unlike" "$out" null: 2>&1 || true)
+      awk -v s="$same" -v d="$differ" -v n=$(( screen_width * screen_height / 2 )) 'BEGIN { exit !(s == 0 && d > n) }' &&
+        return 0
+    fi
+    cp "$out" "$previous"
     sleep 0.1
   done
   return 1

@@ -59,8 +59,7 @@ void SdlPlatform::showMainWindow(ShowState state) {
     shown_ = true;
     SDL_ShowWindow(window_);
     SDL_RestoreWindow(window_);
-    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0)
-        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) fillDisplay();
     SDL_RaiseWindow(window_);
     invalidate();
     present();
@@ -129,7 +128,7 @@ void SdlPlatform::changeDisplayMode(const DisplayMode* mode, int /*flags*/) {
     DisplayMode desktop = currentDisplayMode();
     if (!mode || (mode->pelsWidth == desktop.pelsWidth && mode->pelsHeight == desktop.pelsHeight)) {
         presentDepth_ = mode && (mode->fields & DisplayMode::BitsPerPelField) ? mode->bitsPerPel : 32;
-        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        fillDisplay();
         present();
         return;
     }
@@ -144,8 +143,22 @@ void SdlPlatform::changeDisplayMode(const DisplayMode* mode, int /*flags*/) {
         present();
         return;
     }
-    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    fillDisplay();
     present();
+}
+
+void SdlPlatform::fillDisplay() {
+    // A window manager makes a full-screen window as large as the display; without one the window keeps the size
+    // and place it has, so it is first moved and sized over the whole display itself.
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) {
+        int index = SDL_GetWindowDisplayIndex(window_);
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(index < 0 ? 0 : index, &bounds) == 0) {
+            SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+            SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        }
+    }
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void SdlPlatform::messageBox(const std::string& text, const std::string& caption, MessageIcon icon) {

@@ -42,6 +42,8 @@ protected:
 
 private:
     void handle(const SDL_Event& event);
+    // Full screen at the desktop's own mode, the window covering the whole display.
+    void fillDisplay();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
