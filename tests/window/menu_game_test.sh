@@ -20,6 +20,11 @@ wait_settled_picture "$window" "$work/splash.png" || { echo "the splash picture 
 xdotool key --window "$window" Return
 wait_settled_picture "$window" "$work/menu.png" "$work/splash.png" || { echo "the main menu did not show"; exit 1; }
 
+# Every change of the window's state from here on is recorded: a minimise that is undone at once shows too.
+xprop -spy -id "$window" WM_STATE _NET_WM_STATE >"$work/window_states.log" 2>&1 &
+spy_pid=$!
+helper_pids+=("$spy_pid")
+
 # Enter on the first item starts a new game: the loading dialog, then the logo video, then Stage 1.
 xdotool key --window "$window" Return
 logo=$(find_window 'Vesto Media Player') || { echo "the logo video did not play before Stage 1"; cat "$work/game.log"; exit 1; }
@@ -73,6 +78,13 @@ done
 shoot_screen "$work/screen.png"
 stage_on_screen "$work/screen.png" || { echo "Stage 1 is no longer drawn over the whole screen"; exit 1; }
 import -window "$window" "$work/stage.png"
+kill "$spy_pid" 2>/dev/null || true
+wait "$spy_pid" 2>/dev/null || true
+if grep -qE 'Iconic|_NET_WM_STATE_HIDDEN' "$work/window_states.log"; then
+  echo "the game's window was minimised between the menu and Stage 1:"
+  cat "$work/window_states.log"
+  exit 1
+fi
 
 # Stage 1 is on the screen, not the menu: most of the picture changed, and the InterfaceBar below the view is a
 # drawn picture of its own.
@@ -85,6 +97,27 @@ convert "$work/stage.png" -crop "${screen_width}x$(( screen_height / 6 ))+0+$(( 
 bar_colours=$(convert "$work/bar.png" -format '%k' info:)
 echo "the InterfaceBar shows $bar_colours colours"
 [ "$bar_colours" -gt 100 ] || { echo "no InterfaceBar under the view"; exit 1; }
+
+if [ "$window_manager" != none ]; then
+  # A real focus loss still minimises the game: another program's window takes the focus. Activating the game
+  # again brings it back over the whole screen.
+  xmessage -name other-program "another program" >/dev/null 2>&1 &
+  other_pid=$!
+  helper_pids+=("$other_pid")
+  iconic=""
+  for _ in $(seq 100); do
+    read -r _ _ _ _ map wm _ <<<"$(window_state "$window")"
+    [ "$wm" = Iconic ] && [ "$map" != IsViewable ] && { iconic=yes; break; }
+    sleep 0.1
+  done
+  kill "$other_pid" 2>/dev/null || true
+  wait "$other_pid" 2>/dev/null || true
+  [ -n "$iconic" ] || { echo "the game was not minimised when it lost the focus: $(window_state "$window")"; exit 1; }
+  echo "another program's window took the focus and the game was minimised"
+  xdotool windowactivate "$window" 2>/dev/null || true
+  state=$(wait_covers_screen "$window") || { echo "the game did not come back when activated: $state"; exit 1; }
+  echo "activated again, the game covers the screen: $state"
+fi
 
 close_game "$window"
 

@@ -37,7 +37,7 @@ window=$(find_window 'The Blixes') || { echo "no window titled 'The Blixes' appe
 
 # Full screen: the window covers the whole screen, whatever its size, with a window manager or without one.
 state=$(wait_covers_screen "$window") || { echo "the window does not cover the ${screen} screen: $state"; exit 1; }
-echo "the window (x y width height map-state wm-state): $state"
+echo "the window (x y width height map-state wm-state full-screen): $state"
 
 # The window shows what the game drew (a window that never presented stays black): the splash picture, a drawn
 # picture and not a flat fill, once its fade from black has begun.
