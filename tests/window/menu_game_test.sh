@@ -13,17 +13,16 @@ game_pid=$!
 intro=$(find_window 'Vesto Media Player') || { echo "the intro video did not appear"; cat "$work/game.log"; exit 1; }
 wait_gone "$intro" || { echo "the intro did not end"; exit 1; }
 window=$(find_window 'The Blixes') || { echo "the game's window did not appear"; cat "$work/game.log"; exit 1; }
+# Every change of the window's state from here on is recorded: a minimise that is undone at once shows too.
+xprop -spy -id "$window" WM_STATE _NET_WM_STATE >"$work/window_states.log" 2>&1 &
+spy_pid=$!
+helper_pids+=("$spy_pid")
 state=$(wait_covers_screen "$window") || { echo "after the intro the window does not cover the screen: $state"; exit 1; }
 wait_settled_picture "$window" "$work/splash.png" || { echo "the splash picture did not show"; exit 1; }
 
 # Enter ends the splash; the menu fades in and its tune plays.
 xdotool key --window "$window" Return
 wait_settled_picture "$window" "$work/menu.png" "$work/splash.png" || { echo "the main menu did not show"; exit 1; }
-
-# Every change of the window's state from here on is recorded: a minimise that is undone at once shows too.
-xprop -spy -id "$window" WM_STATE _NET_WM_STATE >"$work/window_states.log" 2>&1 &
-spy_pid=$!
-helper_pids+=("$spy_pid")
 
 # Enter on the first item starts a new game: the loading dialog, then the logo video, then Stage 1.
 xdotool key --window "$window" Return
@@ -81,7 +80,7 @@ import -window "$window" "$work/stage.png"
 kill "$spy_pid" 2>/dev/null || true
 wait "$spy_pid" 2>/dev/null || true
 if grep -qE 'Iconic|_NET_WM_STATE_HIDDEN' "$work/window_states.log"; then
-  echo "the game's window was minimised between the menu and Stage 1:"
+  echo "the game's window was minimised between the intro and Stage 1:"
   cat "$work/window_states.log"
   exit 1
 fi
