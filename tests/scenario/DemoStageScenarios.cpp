@@ -78,7 +78,10 @@ TEST(DemoStageScenario, EachSolutionsRunEndsByItself) {
         int stage;
         const char* gameEndsWith;  // the message the game ends on, if it ends first
     };
-    const Case cases[] = {{1, "Missing The File res/Stage11/Stage11.bgd"}, {2, nullptr}, {3, "Missing The File res/Stage20/Stage20.bgd"}, {4, nullptr},
+    const Case cases[] = {{1, "Missing The File res/Stage11/Stage11.bgd"},
+                          {2, nullptr},
+                          {3, "Missing The File res/Stage20/Stage20.bgd"},
+                          {4, nullptr},
                           {5, nullptr}};
     for (const Case& c : cases) {
         SimFolder folder;
