@@ -17,6 +17,7 @@
 #include "game/PasswordTable.h"
 #include "game/Random.h"
 #include "game/Settings.h"
+#include "game/screens/Credits.h"
 #include "game/ShellFlags.h"
 #include "game/TickState.h"
 #include "platform/CodePage.h"
@@ -73,6 +74,7 @@ struct Game {
     InterfaceBar interfaceBar;
     Surface brickBackdrop;       // behind the text screens
     std::array<KeyHint, 4> keyHints{};
+    CreditsState credits;        // the closing credits, once the ending's O.K has started them
     bool hudRedrawRequested = false;  // the InterfaceBar is redrawn whole at the next frame
     bool switchInProgress = false;    // control is passing to another Character
     KeyboardState keyboard;

@@ -32,7 +32,7 @@ bool tickHead(Game& game) {
     if (!noteWait(game)) return false;
     if (game.shell.stageVideoRunning) return false;
     if (game.shell.creditsTick >= 0) {
-        game.platform.invalidate();
+        creditsStep(game);
         return false;
     }
     if (game.shell.splashShowing) {

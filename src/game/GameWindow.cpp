@@ -160,6 +160,10 @@ void GameWindow::paint() {
     const ShellFlags& s = game_.shell;
     // While a video player runs nothing is painted.
     if (s.stageVideoRunning || s.introVideoRunning) return;
+    if (s.creditsTick >= 0) {
+        paintCredits(game_);
+        return;
+    }
     // The ending dialog covers the screen.
     if (game_.stageNumber == 99) return;
     if (s.splashShowing) {
