@@ -53,7 +53,8 @@ void startCredits(Game& game) {
         reportRefusal(game, bitmap.error());
     c.text = readCreditsText(game.hebrew ? "res/HebrewCredits" : "res/credits").value_or("");
     c.top = CreditsState::Start;
-    c.position = 0;
+    // A missing or empty text has run out already.
+    c.position = c.text.empty() ? std::nullopt : std::optional<std::size_t>(0);
 }
 
 void creditsStep(Game& game) {
@@ -77,7 +78,8 @@ void paintCredits(Game& game) {
     // line so that the scroll keeps its place.
     if (c.position && c.top < CreditsState::VanishY - h) {
         const std::size_t next = c.text.find('\n', *c.position);
-        c.position = next == std::string::npos ? std::nullopt : std::optional<std::size_t>(next + 1);
+        c.position = next == std::string::npos || next + 1 >= c.text.size() ? std::nullopt
+                                                                             : std::optional<std::size_t>(next + 1);
         c.top += h;
     }
     if (c.position && (p.keyDown(vk::Space) || p.keyDown(vk::Return) || p.keyDown(vk::Escape))) c.position.reset();

@@ -20,7 +20,7 @@ struct CreditsState {
     std::optional<Surface> picture;  // res/credits.bmp
     std::string text;                // code-page bytes, lines separated by line feeds
     int top = Start;                 // the scroll rectangle's top; its bottom stays at Start
-    // The first line still shown; nothing once the text has run out or been skipped.
+    // Where the first line still shown begins; nothing once the text has run out or been skipped.
     std::optional<std::size_t> position;
 };
 

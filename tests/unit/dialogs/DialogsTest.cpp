@@ -182,7 +182,6 @@ TEST(StageCompleteDialog, TheEndingWaitsForOkThenTheCreditsRun) {
     ASSERT_EQ(g.platform.record().messageBoxes.size(), 1u);
     EXPECT_EQ(g.platform.record().messageBoxes[0].text, "Cannot load DIB file");
     EXPECT_EQ(g.platform.record().messageBoxes[0].caption, "credits.bmp");
-    EXPECT_EQ(g.game.credits.position, std::optional<std::size_t>(0));
     EXPECT_TRUE(hasTitle(g.platform.windowSurface(), Rect{225 + 65, 162 + 120, 225 + 300, 162 + 150}))
         << "the ending's last line";
 }
