@@ -1,11 +1,10 @@
-// The ending and the closing credits, played headless from a tiny Stage 13 whose three Characters stand inside its
-// exit from the start: the Stage is finished at its first tick, the ending waits for O.K, and the credits then run
-// to the program's end.
+// The ending and the closing credits, played headless from a tiny Stage 13 that is finished at its first tick: the
+// ending waits for O.K, and the credits then run to the program's end.
 #include <gtest/gtest.h>
 
 #include <chrono>
 
-#include "../support/SmallStage.h"
+#include "EndingStage.h"
 #include "SimRun.h"
 
 namespace blixes::test {
@@ -14,14 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr Colour Green = Colour::rgb(50, 200, 100);
-
-// A Stage 13 with a floor and the exit around the three Characters' places.
-void writeEndingStage(const SimFolder& folder) {
-    StageFile f = smallStage();
-    f.exit = {"exit.thd", 80, 30, 99, 55, 0};
-    f.characters = {{{"a", 84, 40, 0, 0, 0}, {"b", 88, 40, 0, 0, 0}, {"c", 93, 40, 0, 0, 0}}};
-    writeSmallStage(folder.res(), f, 1000, 600, 13);
-}
 
 int greenIn(const Surface& s, const Rect& r) {
     int n = 0;
