@@ -88,11 +88,44 @@ std::vector<HelpItemPlace> englishItemsOf(int page) {
     }
 }
 
+// The Hebrew pages mirror the English ones: the same items on the same pictures, each line right-aligned where its
+// English twin begins on the left, so that the lines begin at the right and indents keep their depth. Lines beside
+// a picture end against the picture instead; page 5's columns and page 6's keys and their texts swap sides. The
+// text font is taller than the English pages' small font, so the rows under the larger title start lower and some
+// stand closer together.
 std::vector<HelpItemPlace> hebrewItemsOf(int page) {
-    // The Hebrew pages show the items of their English twins, right-aligned at the mirrored place.
-    std::vector<HelpItemPlace> items = englishItemsOf(page);
-    for (HelpItemPlace& place : items) place.x = 800 - place.x;
-    return items;
+    switch (page) {
+        case 0:
+            return {{51, 700, 66, O},  {52, 670, 95, O},  {55, 700, 182, O}, {58, 700, 269, O}, {53, 700, 124, Y},
+                    {54, 670, 153, Y}, {56, 700, 211, Y}, {57, 670, 240, Y}, {59, 700, 298, Y}, {62, 380, 512, Y},
+                    {63, 395, 542, Y}, {60, 780, 512, Y}, {61, 715, 542, Y}};
+        case 1:
+            return {{64, 660, 155, Y}, {65, 665, 185, Y}, {66, 635, 375, Y}};
+        case 2:
+            return {{80, 700, 160, Y}, {81, 510, 195, Y}, {82, 500, 225, Y}, {59, 510, 540, Y}};
+        case 3:
+            return {{67, 680, 100, Y}, {68, 660, 130, Y}, {69, 380, 240, Y}, {70, 380, 270, Y},
+                    {71, 380, 300, Y}, {72, 360, 440, Y}, {73, 360, 470, Y}, {74, 360, 500, Y}};
+        case 4:
+            return {{75, 680, 100, Y}, {76, 680, 130, Y}, {77, 780, 400, Y}, {78, 780, 430, Y}, {79, 780, 460, Y}};
+        case 5:
+            return {{1, 780, 75, Y},   {2, 700, 105, Y},  {5, 780, 165, Y},  {9, 780, 290, Y},  {17, 780, 445, Y},
+                    {3, 520, 75, A},   {4, 520, 105, A},  {6, 520, 165, A},  {13, 520, 322, A}, {16, 520, 352, A},
+                    {14, 520, 382, A}, {15, 520, 412, A}, {21, 520, 477, A}, {22, 520, 507, A}, {23, 520, 537, A},
+                    {10, 730, 322, O}, {12, 730, 352, O}, {11, 730, 382, O}, {18, 730, 477, O}, {19, 730, 507, O},
+                    {20, 730, 537, O}, {7, 780, 198, O},  {8, 780, 228, O}};
+        case 6: {
+            std::vector<HelpItemPlace> items;
+            for (int j = 0; j <= 8; ++j) items.push_back({24 + j, 730, 64 + 29 * j, O});
+            items.insert(items.end(), {{44, 720, 390, O}, {45, 695, 419, O}, {47, 720, 477, O}});
+            for (int j = 0; j <= 8; ++j) items.push_back({33 + j, 780, 64 + 29 * j, Y});
+            items.insert(items.end(),
+                         {{42, 720, 332, Y}, {43, 695, 361, Y}, {46, 720, 448, Y}, {48, 720, 506, Y}, {49, 695, 535, Y}});
+            return items;
+        }
+        default:
+            return {};
+    }
 }
 
 void drawCaption(Surface& target, const Font* font, Colour colour, int x, int y, const std::string& text) {
