@@ -190,6 +190,9 @@ TEST(HelpScenario, F2OnTheMainMenuOpensHelp) {
     EXPECT_EQ(r.state["StageNumber"], -1);
     EXPECT_EQ(r.state["MenuKeyArmed"], true);
     EXPECT_EQ(r.state["ScreenOwned"], true);
+    auto menu = readShot(shots, 40);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(pixelsOf(*menu, Rect{331, 11, 460, 36}, TitleGreen), 0) << "the main menu is painted again";
 }
 
 // Without its help file the pages show their pictures and no items; nothing is reported.

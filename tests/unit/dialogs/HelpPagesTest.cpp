@@ -143,5 +143,31 @@ TEST_F(HelpPages, EveryLineFitsAndNothingCoversAnything) {
     }
 }
 
+// An item is measured and written in a box of its size: from x on in English, up to x in Hebrew; a missing file or
+// item writes nothing.
+TEST_F(HelpPages, AnItemIsWrittenFromItsXInEnglishAndUpToItInHebrew) {
+    const Fonts fonts = Fonts::create();
+    for (bool hebrew : {false, true}) {
+        const HelpTextSource source{res() / (hebrew ? "hebrewHelp" : "Help"),
+                                    hebrew ? CodePage::Hebrew1255 : CodePage::Western1252, hebrew};
+        const Font& font = hebrew ? *fonts.text : *fonts.small;
+        for (int item : {1, 15, 16, 51}) {
+            const Element e = inkOf("item", [&](Surface& s) { drawHelpItem(s, font, HelpYellow, source, item, 400, 100); });
+            ASSERT_FALSE(e.box.empty()) << item;
+            if (hebrew)
+                EXPECT_NEAR(e.box.right, 400, 3) << "Hebrew item " << item;
+            else
+                EXPECT_NEAR(e.box.left, 400, 3) << "English item " << item;
+            EXPECT_NEAR(e.box.top, 100, 12) << item;
+        }
+        for (const auto& [file, item] : {std::pair{source.file, 85}, {res() / "none", 1}}) {
+            const HelpTextSource missing{file, source.codePage, hebrew};
+            EXPECT_TRUE(inkOf("none", [&](Surface& s) { drawHelpItem(s, font, HelpYellow, missing, item, 400, 100); })
+                            .box.empty())
+                << file << " " << item;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace blixes
