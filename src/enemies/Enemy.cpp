@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "enemies/EnemySetupTables.h"
-#include "enemies/RandomBetween.h"
+#include "platform/RandomBetween.h"
 
 namespace blixes {
 

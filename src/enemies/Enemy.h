@@ -4,7 +4,7 @@
 
 #include "data/StageFile.h"
 #include "enemies/Projectile.h"
-#include "game/Random.h"
+#include "platform/Random.h"
 #include "render/SpriteSheet.h"
 #include "world/CellBounds.h"
 #include "world/TileGrid.h"

@@ -2,7 +2,7 @@
 
 #include "characters/Character.h"
 #include "enemies/Enemy.h"
-#include "game/Random.h"
+#include "platform/Random.h"
 #include "world/CameraView.h"
 #include "world/TileGrid.h"
 

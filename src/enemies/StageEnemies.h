@@ -8,7 +8,7 @@
 #include "data/Result.h"
 #include "data/StageFile.h"
 #include "enemies/Enemy.h"
-#include "game/Random.h"
+#include "platform/Random.h"
 #include "render/SpriteSheet.h"
 
 namespace blixes {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SimRun.h"
-#include "game/Settings.h"
+#include "data/Settings.h"
 
 namespace blixes::test {
 namespace {

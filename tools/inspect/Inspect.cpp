@@ -9,7 +9,7 @@
 #include "data/EntityDefinition.h"
 #include "data/FileBytes.h"
 #include "data/Picture.h"
-#include "game/Settings.h"
+#include "data/Settings.h"
 #include "render/SpriteStrip.h"
 
 namespace blixes {

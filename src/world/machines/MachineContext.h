@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "characters/Character.h"
-#include "game/Random.h"
+#include "platform/Random.h"
 #include "world/CameraView.h"
 #include "world/Mover.h"
 #include "world/Stage.h"

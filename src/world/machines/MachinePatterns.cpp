@@ -1,6 +1,6 @@
 #include "world/machines/MachinePatterns.h"
 
-#include "enemies/RandomBetween.h"
+#include "platform/RandomBetween.h"
 
 namespace blixes {
 namespace {

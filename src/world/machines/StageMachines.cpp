@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "enemies/RandomBetween.h"
+#include "platform/RandomBetween.h"
 #include "world/machines/MachinePatterns.h"
 #include "world/machines/MachineShots.h"
 

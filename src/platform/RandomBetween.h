@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Random.h"
+#include "platform/Random.h"
 
 namespace blixes {
 

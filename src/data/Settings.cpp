@@ -1,4 +1,4 @@
-#include "game/Settings.h"
+#include "data/Settings.h"
 
 #include <cstdint>
 #include <fstream>

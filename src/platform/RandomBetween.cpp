@@ -1,4 +1,4 @@
-#include "enemies/RandomBetween.h"
+#include "platform/RandomBetween.h"
 
 namespace blixes {
 
