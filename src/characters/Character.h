@@ -3,7 +3,7 @@
 #include <array>
 
 #include "data/StageFile.h"
-#include "render/SpriteSheet.h"
+#include "drawing/SpriteSheet.h"
 #include "world/CellBounds.h"
 #include "world/CharacterBody.h"
 

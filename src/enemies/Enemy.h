@@ -3,9 +3,9 @@
 #include <array>
 
 #include "data/StageFile.h"
+#include "drawing/SpriteSheet.h"
 #include "enemies/Projectile.h"
 #include "platform/Random.h"
-#include "render/SpriteSheet.h"
 #include "world/CellBounds.h"
 #include "world/TileGrid.h"
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "drawing/Blitter.h"
 #include "enemies/Enemy.h"
 #include "platform/Surface.h"
-#include "render/Blitter.h"
 #include "world/CameraView.h"
 
 namespace blixes {

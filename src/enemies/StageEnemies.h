@@ -7,9 +7,9 @@
 #include "data/DataError.h"
 #include "data/Result.h"
 #include "data/StageFile.h"
+#include "drawing/SpriteSheet.h"
 #include "enemies/Enemy.h"
 #include "platform/Random.h"
-#include "render/SpriteSheet.h"
 
 namespace blixes {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "data/Picture.h"
+#include "drawing/Blitter.h"
+#include "drawing/FramePainter.h"
 #include "enemies/Enemy.h"
 #include "enemies/Projectile.h"
 #include "platform/Surface.h"
-#include "render/Blitter.h"
-#include "render/FramePainter.h"
 #include "world/Block.h"
 #include "world/Item.h"
 #include "world/LadderObject.h"

@@ -10,7 +10,7 @@
 #include "data/FileBytes.h"
 #include "data/Picture.h"
 #include "data/Settings.h"
-#include "render/SpriteStrip.h"
+#include "drawing/SpriteStrip.h"
 
 namespace blixes {
 namespace {

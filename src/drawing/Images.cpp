@@ -1,4 +1,4 @@
-#include "render/Images.h"
+#include "drawing/Images.h"
 
 #include <algorithm>
 

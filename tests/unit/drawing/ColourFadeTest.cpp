@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "render/ColourFade.h"
+#include "drawing/ColourFade.h"
 
 namespace blixes {
 namespace {

@@ -1,4 +1,4 @@
-#include "render/ColourFade.h"
+#include "drawing/ColourFade.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "render/Blitter.h"
+#include "drawing/Blitter.h"
 
 namespace blixes {
 

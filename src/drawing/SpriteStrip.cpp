@@ -1,4 +1,4 @@
-#include "render/SpriteStrip.h"
+#include "drawing/SpriteStrip.h"
 
 #include <algorithm>
 #include <cstring>

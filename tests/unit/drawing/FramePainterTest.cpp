@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "render/FramePainter.h"
+#include "drawing/FramePainter.h"
 
 namespace blixes {
 namespace {

@@ -1,6 +1,6 @@
-#include "render/FramePainter.h"
+#include "drawing/FramePainter.h"
 
-#include "render/Blitter.h"
+#include "drawing/Blitter.h"
 
 namespace blixes {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/DataError.h"
-#include "render/SpriteStrip.h"
+#include "drawing/SpriteStrip.h"
 
 namespace blixes {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "render/Blitter.h"
-#include "render/SpriteStrip.h"
+#include "drawing/Blitter.h"
+#include "drawing/SpriteStrip.h"
 
 namespace blixes {
 namespace {

@@ -1,4 +1,4 @@
-#include "render/SpriteSheet.h"
+#include "drawing/SpriteSheet.h"
 
 #include "data/EntityDefinition.h"
 
