@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "drawing/Blitter.h"
-#include "enemies/Enemy.h"
 #include "platform/Surface.h"
 #include "world/CameraView.h"
+#include "world/Enemy.h"
 
 namespace blixes {
 

@@ -8,8 +8,8 @@
 #include "data/Result.h"
 #include "data/StageFile.h"
 #include "drawing/SpriteSheet.h"
-#include "enemies/Enemy.h"
 #include "platform/Random.h"
+#include "world/Enemy.h"
 
 namespace blixes {
 

@@ -7,8 +7,8 @@
 #include "../world/GridMaps.h"
 #include "characters/Character.h"
 #include "drawing/SpriteSheet.h"
-#include "enemies/Enemy.h"
 #include "enemies/EnemyStep.h"
+#include "world/Enemy.h"
 
 namespace blixes::enemytest {
 

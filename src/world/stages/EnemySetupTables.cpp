@@ -1,4 +1,4 @@
-#include "enemies/EnemySetupTables.h"
+#include "world/stages/EnemySetupTables.h"
 
 #include <array>
 

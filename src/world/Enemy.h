@@ -4,9 +4,9 @@
 
 #include "data/StageFile.h"
 #include "drawing/SpriteSheet.h"
-#include "enemies/Projectile.h"
 #include "platform/Random.h"
 #include "world/CellBounds.h"
+#include "world/Projectile.h"
 #include "world/TileGrid.h"
 
 namespace blixes {

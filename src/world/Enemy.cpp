@@ -1,11 +1,11 @@
-#include "enemies/Enemy.h"
+#include "world/Enemy.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
-#include "enemies/EnemySetupTables.h"
 #include "platform/RandomBetween.h"
+#include "world/stages/EnemySetupTables.h"
 
 namespace blixes {
 
