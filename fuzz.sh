@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer in build/fuzz and
+# runs one target, or all of them in turn, for SECONDS each (60 unless given), from the seeds of the demo res/ and
+# the regression inputs. A new finding is saved as a regression input under tests/fuzz/regressions/TARGET/, with a
+# one-line note of what it found; the exit status is 1 when anything was found.
+#   ./fuzz.sh [TARGET|all] [SECONDS]
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup.sh scripts/packages.txt scripts/fuzz-packages.txt
+target=${1:-all}
+seconds=${2:-60}
+build=build/fuzz
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DBLIXES_FUZZ=ON \
+  -DBLIXES_TESTS=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target fuzz_all
+export BLIXES_FUZZ_RES=$PWD/$build/res
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+rm -rf "$build/seeds" && "$build/fuzz_write_seeds" "$build/res" tests/fuzz/seeds "$build/seeds" >/dev/null
+
+if [ "$target" = all ]; then
+  targets=$(cd "$build" && ls fuzz_* | sed -n 's/^fuzz_\(.*\)$/\1/p' | grep -v '^write_seeds$')
+else
+  [ -x "$build/fuzz_$target" ] || { echo "no fuzz target $target" >&2; exit 2; }
+  targets=$target
+fi
+
+found=0
+for t in $targets; do
+  corpus=$build/corpus/$t
+  findings=$build/findings/$t
+  regressions=tests/fuzz/regressions/$t
+  mkdir -p "$corpus" "$findings" "$regressions"
+  log=$build/$t.log
+  echo "== $t: $seconds s"
+  # Large pictures and backgrounds are cut to 64 KiB: the readers' checks come long before that.
+  "$build/fuzz_$t" "$corpus" "$build/seeds/$t" "$regressions" -max_total_time="$seconds" -max_len=65536 \
+    -rss_limit_mb=4096 -timeout=20 -artifact_prefix="$findings/" -print_final_stats=1 >"$log" 2>&1 || true
+  echo "   $(grep -m1 '^stat::number_of_executed_units' "$log" | awk '{print $2}') inputs run"
+  for artifact in "$findings"/*; do
+    [ -f "$artifact" ] || continue
+    name=$(basename "$artifact")
+    [ -f "$regressions/$name" ] && { rm -f "$artifact"; continue; }
+    mv "$artifact" "$regressions/$name"
+    note=$(grep -m1 -E 'SUMMARY:|what\(\):|ERROR: libFuzzer' "$log" | sed 's/^ *//' || true)
+    echo "${note:-found by fuzz_$t}" >"$regressions/$name.note"
+    echo "   new finding: $regressions/$name: ${note}"
+    found=1
+  done
+done
+exit $found

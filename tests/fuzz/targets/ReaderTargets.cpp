@@ -1,0 +1,66 @@
+// The fuzz targets of the data readers: each feeds one input to its reader as a whole file.
+#include <algorithm>
+
+#include "ReaderChecks.h"
+#include "ReaderTargets.h"
+#include "data/BackgroundFile.h"
+#include "data/Bitmap.h"
+#include "data/BorderFrames.h"
+#include "data/EnemyList.h"
+#include "data/EntitiesFile.h"
+#include "data/EntityDefinition.h"
+#include "data/Picture.h"
+#include "data/StageFile.h"
+
+namespace blixes::fuzz {
+
+void fuzzThd(std::span<const unsigned char> input) {
+    // The fixed and stage pictures, read to their trailer.
+    checkReader(input, "res/fuzz.thd", [](auto bytes, auto name) { return parseThd(bytes, name); }, writeThd,
+                ByteExact::Yes);
+}
+
+void fuzzAnimationThd(std::span<const unsigned char> input) {
+    // An animation of an .ety file, read up to its last frame only: what follows is not kept.
+    checkReader(input, "res/characters/fuzz/fuzz.thd",
+                [](auto bytes, auto name) { return parseThd(bytes, name, ThdReading::FramesOnly); }, writeThd,
+                ByteExact::Yes);
+}
+
+void fuzzBmp(std::span<const unsigned char> input) {
+    checkReader(input, "res/fuzz.bmp", [](auto bytes, auto name) { return parseBmp(bytes, name); }, writeBmp,
+                ByteExact::Yes);
+}
+
+void fuzzBorderFrames(std::span<const unsigned char> input) {
+    checkReader(input, BorderFrames::FileName, [](auto bytes, auto name) { return parseBorderFrames(bytes, name); },
+                writeBorderFrames, ByteExact::Yes);
+}
+
+void fuzzBackground(std::span<const unsigned char> input) {
+    checkReader(input, "res/Stage01/Stage01.bgd",
+                [](auto bytes, auto name) { return parseBackgroundFile(bytes, name); }, writeBackgroundFile,
+                ByteExact::Yes);
+}
+
+void fuzzStageFile(std::span<const unsigned char> input) {
+    checkReader(input, "res/Stage01/Stage01.vnt", [](auto bytes, auto name) { return parseStageFile(bytes, name); },
+                writeStageFile, ByteExact::Yes);
+}
+
+void fuzzEntities(std::span<const unsigned char> input) {
+    checkReader(input, EntitiesFile::FileName, [](auto bytes, auto name) { return parseEntitiesFile(bytes, name); },
+                writeEntitiesFile, ByteExact::Yes);
+}
+
+void fuzzEty(std::span<const unsigned char> input) {
+    checkReader(input, "res/characters/baby/Little Blix.ety",
+                [](auto bytes, auto name) { return parseEty(bytes, name); }, writeEty, ByteExact::Yes);
+}
+
+void fuzzEnemyList(std::span<const unsigned char> input) {
+    checkReader(input, EnemyList::FileName, [](auto bytes, auto name) { return parseEnemyList(bytes, name); },
+                writeEnemyList, ByteExact::Yes);
+}
+
+}  // namespace blixes::fuzz
