@@ -24,12 +24,13 @@ void fuzzAnimationThd(std::span<const unsigned char> input) {
     // An animation of an .ety file, read up to its last frame only: what follows is not kept.
     checkReader(input, "res/characters/fuzz/fuzz.thd",
                 [](auto bytes, auto name) { return parseThd(bytes, name, ThdReading::FramesOnly); }, writeThd,
-                ByteExact::Yes);
+                ByteExact::No);
 }
 
 void fuzzBmp(std::span<const unsigned char> input) {
+    // The writer writes every bitmap in one layout (24 bits, bottom-up); the reader takes others too.
     checkReader(input, "res/fuzz.bmp", [](auto bytes, auto name) { return parseBmp(bytes, name); }, writeBmp,
-                ByteExact::Yes);
+                ByteExact::No);
 }
 
 void fuzzBorderFrames(std::span<const unsigned char> input) {

@@ -7,6 +7,7 @@
 
 #include "../FuzzTarget.h"
 #include "ReaderTargets.h"
+#include "data/BackgroundFile.h"
 #include "data/EnemyList.h"
 #include "data/EntitiesFile.h"
 #include "data/EntityDefinition.h"
@@ -23,6 +24,8 @@ namespace fs = std::filesystem;
 
 constexpr int DemoStageCount = 5;
 constexpr int PlayedTicks = 8;
+constexpr int SmallPictureWidth = 400;
+constexpr int SmallPictureHeight = 300;
 
 // A copy of the demo res/ in a folder of its own, the game's working folder, with the Characters and the enemy
 // kinds loaded once as at start-up.
@@ -35,8 +38,7 @@ public:
         fs::remove_all(root_);
         fs::create_directories(root_);
         fs::copy(demo, root_ / "res", fs::copy_options::recursive);
-        previous_ = fs::current_path();
-        fs::current_path(root_);
+        const InFolder inRoot(root_);
         platform_ = std::make_unique<HeadlessPlatform>(HeadlessOptions{});
         game_ = std::make_unique<Game>(*platform_);
         platform_->createMainWindow("fuzz", 800, 600, [](const Message&) -> std::int64_t { return 0; });
@@ -56,6 +58,12 @@ public:
         for (int kind = 0; kind < list->kindCount(); ++kind)
             game_->enemyKinds.push_back(SpriteSheet{list->etyPath(kind), {}, false});
         for (int n = 1; n <= DemoStageCount; ++n) {
+            // A small StagePicture: the background file has a target of its own, and reading the demo's large
+            // ones would take most of each run.
+            write(backgroundFilePath(n), writeBackgroundFile(BackgroundFile{
+                                             SmallPictureWidth, SmallPictureHeight,
+                                             std::vector<std::uint32_t>(SmallPictureWidth * SmallPictureHeight,
+                                                                        0x406080)}));
             std::ifstream in(stageFilePath(n), std::ios::binary);
             originals_.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         }
@@ -64,12 +72,12 @@ public:
         game_.reset();
         platform_.reset();
         std::error_code ignored;
-        fs::current_path(previous_, ignored);
         fs::remove_all(root_, ignored);
     }
 
     void run(std::span<const unsigned char> input) {
         if (input.empty()) return;
+        const InFolder inRoot(root_);
         const int n = 1 + input[0] % DemoStageCount;
         const std::string path = stageFilePath(n);
         write(path, input.subspan(1));
@@ -94,8 +102,17 @@ private:
         fuzzCheck(static_cast<bool>(out), "the fuzz folder cannot be written");
     }
 
+    // The game reads res/ from its working folder; the fuzzer's own folders are relative to the one it started in.
+    struct InFolder {
+        explicit InFolder(const fs::path& folder) : previous(fs::current_path()) { fs::current_path(folder); }
+        ~InFolder() {
+            std::error_code ignored;
+            fs::current_path(previous, ignored);
+        }
+        fs::path previous;
+    };
+
     fs::path root_;
-    fs::path previous_;
     std::unique_ptr<HeadlessPlatform> platform_;
     std::unique_ptr<Game> game_;
     std::vector<std::string> originals_;
