@@ -11,13 +11,30 @@
 #include "data/EntityDefinition.h"
 #include "data/Picture.h"
 #include "data/StageFile.h"
+#include "render/Images.h"
+#include "render/SpriteStrip.h"
 
 namespace blixes::fuzz {
+
+namespace {
+
+// What the game makes of every picture it accepts: a masked strip, and a stationary object's frames baked over the
+// StagePicture.
+void buildStrips(const Picture& picture) {
+    static const Surface stagePicture(64, 64);
+    const SpriteStrip strip(picture);
+    const BackdropStrip backdrop(picture, 1, 1, stagePicture);
+    fuzzCheck(strip.frameCount() == picture.frameCount() && backdrop.frameCount() == picture.frameCount(),
+              "a strip has another frame count than its picture");
+}
+
+}  // namespace
 
 void fuzzThd(std::span<const unsigned char> input) {
     // The fixed and stage pictures, read to their trailer.
     checkReader(input, "res/fuzz.thd", [](auto bytes, auto name) { return parseThd(bytes, name); }, writeThd,
                 ByteExact::Yes);
+    if (auto picture = parseThd(input, "res/fuzz.thd")) buildStrips(*picture);
 }
 
 void fuzzAnimationThd(std::span<const unsigned char> input) {
@@ -25,12 +42,19 @@ void fuzzAnimationThd(std::span<const unsigned char> input) {
     checkReader(input, "res/characters/fuzz/fuzz.thd",
                 [](auto bytes, auto name) { return parseThd(bytes, name, ThdReading::FramesOnly); }, writeThd,
                 ByteExact::No);
+    if (auto picture = parseThd(input, "res/characters/fuzz/fuzz.thd", ThdReading::FramesOnly))
+        buildStrips(*picture);
 }
 
 void fuzzBmp(std::span<const unsigned char> input) {
     // The writer writes every bitmap in one layout (24 bits, bottom-up); the reader takes others too.
     checkReader(input, "res/fuzz.bmp", [](auto bytes, auto name) { return parseBmp(bytes, name); }, writeBmp,
                 ByteExact::No);
+    // The game draws what it accepts from a surface of its own.
+    if (auto bitmap = parseBmp(input, "res/fuzz.bmp")) {
+        fuzzCheck(bitmap->width > 0 && bitmap->height > 0, "a bitmap without pixels is accepted");
+        (void)surfaceOf(*bitmap);
+    }
 }
 
 void fuzzBorderFrames(std::span<const unsigned char> input) {
@@ -42,6 +66,7 @@ void fuzzBackground(std::span<const unsigned char> input) {
     checkReader(input, "res/Stage01/Stage01.bgd",
                 [](auto bytes, auto name) { return parseBackgroundFile(bytes, name); }, writeBackgroundFile,
                 ByteExact::Yes);
+    if (auto background = parseBackgroundFile(input, "res/Stage01/Stage01.bgd")) (void)surfaceOf(*background);
 }
 
 void fuzzStageFile(std::span<const unsigned char> input) {
