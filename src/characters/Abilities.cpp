@@ -400,6 +400,12 @@ void waterRule(AbilityContext& context, int i) {
     Character& c = context.party[i];
     if (!touchesWater(context.stage.grid, c)) {
         c.surfing = false;
+        // Out of the Water (or dead) Mr Blix carries nobody: Little Blix's ride ends with his, and both fall or
+        // drown by the rules for everybody.
+        if (i == MrBlixIndex && c.ridingSurf) {
+            c.ridingSurf = false;
+            littleBlix(context).ridingSurf = false;
+        }
         return;
     }
     if (i == MrBlixIndex) {

@@ -69,7 +69,8 @@ void throwTick(AbilityContext& context);
 void restorePendingTarget(AbilityContext& context);
 // One tick of Zureva's hit.
 void hitTick(AbilityContext& context);
-// Mr Blix surfs on Water, Little Blix rides on him if he is close, else she drowns; Zureva drowns.
+// Mr Blix surfs on Water, Little Blix rides on him if he is close, else she drowns; Zureva drowns. Mr Blix off the
+// Water stops surfing, and a ride on him ends.
 void waterRule(AbilityContext& context, int i);
 // Character i picks up the first Item it touches into its first empty slot.
 void pickUp(AbilityContext& context, int i);

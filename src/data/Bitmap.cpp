@@ -7,6 +7,7 @@
 #include "data/ByteReader.h"
 #include "data/ByteWriter.h"
 #include "data/FileBytes.h"
+#include "data/PictureLimits.h"
 
 namespace blixes {
 
@@ -110,9 +111,13 @@ std::optional<Layout> readLayout(ByteReader& in) {
         in.fail(18, "the width is " + std::to_string(layout.width) + ", which is negative");
         return std::nullopt;
     }
-    if (layout.width * layout.height > MaxBitmapPixels) {
-        in.fail(18, "the picture is " + std::to_string(layout.width) + " x " + std::to_string(layout.height) +
-                        " pixels, more than the " + std::to_string(MaxBitmapPixels) + " allowed");
+    const std::string size = std::to_string(layout.width) + " x " + std::to_string(layout.height) + " pixels";
+    if (layout.width == 0 || layout.height == 0) {
+        in.fail(18, "the picture is " + size + ", which is no pixels at all");
+        return std::nullopt;
+    }
+    if (layout.width * layout.height > MaxPicturePixels) {
+        in.fail(18, "the picture is " + size + ", more than the " + std::to_string(MaxPicturePixels) + " allowed");
         return std::nullopt;
     }
     bool rgb = layout.compression == CompressionRgb;

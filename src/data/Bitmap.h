@@ -23,14 +23,12 @@ struct Bitmap {
     bool operator==(const Bitmap&) const = default;
 };
 
-// The most pixels a background may have (8192 x 8192); the game's are 800 x 600.
-inline constexpr std::int64_t MaxBitmapPixels = std::int64_t{1} << 26;
-
-// Accepts a file only when it begins with "BM" and its size field at offset 2 is its real size. The information
-// header at offset 14 is the old core header (size 12, 16-bit width and height) or a later one (32-bit width, the
-// height's sign telling bottom-up or top-down). Uncompressed 1, 4, 8, 16, 24 and 32 bits per pixel are decoded, and
-// 16 and 32 with bit-field masks. Every refusal carries the "Cannot load DIB file" message, captioned with the
-// file's short name, after which the game goes on without the picture.
+// Accepts a file only when it begins with "BM", its size field at offset 2 is its real size, and it has at least one
+// pixel and at most MaxPicturePixels (so that no side is longer than that either). The information header at offset
+// 14 is the old core header (size 12, 16-bit width and height) or a later one (32-bit width, the height's sign
+// telling bottom-up or top-down). Uncompressed 1, 4, 8, 16, 24 and 32 bits per pixel are decoded, and 16 and 32 with
+// bit-field masks. Every refusal carries the "Cannot load DIB file" message, captioned with the file's short name,
+// after which the game goes on without the picture.
 Result<Bitmap> parseBmp(std::span<const unsigned char> bytes, std::string_view fileName);
 Result<Bitmap> readBmp(const std::filesystem::path& path);
 // An uncompressed 24-bit bottom-up bitmap with the 40-byte information header.

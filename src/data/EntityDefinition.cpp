@@ -55,8 +55,10 @@ Result<std::vector<Picture>> readAnimations(const EntityDefinition& definition, 
     std::vector<Picture> pictures;
     pictures.reserve(definition.animationNames.size());
     for (const std::string& name : definition.animationNames) {
-        auto picture = readThd(std::string(folder) + name, ThdReading::FramesOnly);
+        const std::string path = std::string(folder) + name;
+        auto picture = readThd(path, ThdReading::FramesOnly);
         if (!picture) return picture.error();
+        if (auto refused = refuseOversizedStrips(*picture, path)) return *refused;
         pictures.push_back(std::move(*picture));
     }
     return pictures;

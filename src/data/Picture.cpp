@@ -1,8 +1,11 @@
 #include "data/Picture.h"
 
+#include <algorithm>
+
 #include "data/ByteReader.h"
 #include "data/ByteWriter.h"
 #include "data/FileBytes.h"
+#include "data/PictureLimits.h"
 
 namespace blixes {
 
@@ -12,6 +15,23 @@ constexpr std::size_t PointSize = 8;
 constexpr std::size_t MinFrameSize = 4;  // a frame of no points is its point count alone
 
 }  // namespace
+
+FrameSize frameSizeOf(const Picture& picture) {
+    int minX = 10000, minY = 10000, maxX = 0, maxY = 0;
+    for (const PictureFrame& frame : picture.frames)
+        for (const PicturePoint& p : frame.points) {
+            minX = std::min(minX, static_cast<int>(p.x));
+            minY = std::min(minY, static_cast<int>(p.y));
+            maxX = std::max(maxX, static_cast<int>(p.x));
+            maxY = std::max(maxY, static_cast<int>(p.y));
+        }
+    FrameSize s;
+    s.originX = minX < 0 ? -minX : 0;
+    s.originY = minY < 0 ? -minY : 0;
+    s.width = maxX + s.originX + 5;
+    s.height = maxY + s.originY + 5;
+    return s;
+}
 
 Result<Picture> parseThd(std::span<const unsigned char> bytes, std::string_view fileName, ThdReading reading) {
     ByteReader in(bytes, std::string(fileName));
@@ -44,6 +64,19 @@ Result<Picture> parseThd(std::span<const unsigned char> bytes, std::string_view 
     if (!in.ok()) return corruptFileError(DataFileKind::Picture, fileName, in.error());
     picture.unread = in.readRest();
     return picture;
+}
+
+std::optional<DataError> refuseOversizedStrips(const Picture& picture, std::string_view fileName) {
+    const FrameSize size = frameSizeOf(picture);
+    const std::int64_t framePixels = std::int64_t{size.width} * size.height;
+    const std::int64_t frames = picture.frameCount();
+    // Compared by division, so that frames times pixels cannot overflow.
+    if (frames == 0 || framePixels <= MaxPicturePixels / frames) return std::nullopt;
+    return corruptFileError(DataFileKind::Picture, fileName,
+                            std::string(fileName) + ": the frames cover " + std::to_string(frames) + " x " +
+                                std::to_string(size.width) + " x " + std::to_string(size.height) +
+                                " pixels, more than the " + std::to_string(MaxPicturePixels) +
+                                " a picture made into strips may have");
 }
 
 Result<Picture> readThd(const std::filesystem::path& path, ThdReading reading) {

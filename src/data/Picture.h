@@ -45,14 +45,30 @@ struct Picture {
     bool operator==(const Picture&) const = default;
 };
 
+// The bounding rule shared by both kinds of strip, over every point of every frame of one
+// picture: the size always reaches back to (0, 0) and has a margin of 5 right and below.
+struct FrameSize {
+    int width = 5;
+    int height = 5;
+    int originX = 0;
+    int originY = 0;
+};
+FrameSize frameSizeOf(const Picture& picture);
+
 // How far a .thd file is read: the fixed and stage pictures read the two trailing words, the animations of an
 // .ety file stop after the last frame.
 enum class ThdReading { WithTrailer, FramesOnly };
 
+// Any picture the format can hold is read, its points reaching as far as 16 bits do; one cut short is refused with
+// the fault under the "MissingFile" caption, after which the game shuts down.
 Result<Picture> parseThd(std::span<const unsigned char> bytes, std::string_view fileName,
                          ThdReading reading = ThdReading::WithTrailer);
 // A file that cannot be opened is refused with the "MissingFile" message.
 Result<Picture> readThd(const std::filesystem::path& path, ThdReading reading = ThdReading::WithTrailer);
+// The refusal, with the same message, of a picture whose frames together would cover more than MaxPicturePixels
+// once made into strips, which keep a bitmap of the frame size for every frame. The animations and every picture
+// of a Stage are held to it; the fixed pictures, drawn point by point, need no such bound.
+std::optional<DataError> refuseOversizedStrips(const Picture& picture, std::string_view fileName);
 std::vector<unsigned char> writeThd(const Picture& picture);
 
 }  // namespace blixes

@@ -113,6 +113,16 @@ void Enemy::setUp(const EnemyRecord& record, int stage, int slotNumber, GameRand
     }
 }
 
+void Enemy::keepInGrid(const TileGrid& grid) {
+    // The body covers int(x) .. int(x) + width and int(y) .. int(y) + height.
+    const double lastX =
+        static_cast<double>(std::max<std::int64_t>(0, std::int64_t{grid.cols()} - 1 - std::max(width, 0)));
+    const double lastY =
+        static_cast<double>(std::max<std::int64_t>(0, std::int64_t{grid.rows()} - 1 - std::max(height, 0)));
+    x = std::clamp(x, 0.0, lastX);
+    y = std::clamp(y, 0.0, lastY);
+}
+
 CellBounds Enemy::box() const {
     int column = static_cast<int>(x);
     int row = static_cast<int>(y);

@@ -7,6 +7,7 @@
 #include "game/Random.h"
 #include "render/SpriteSheet.h"
 #include "world/CellBounds.h"
+#include "world/TileGrid.h"
 
 namespace blixes {
 
@@ -94,6 +95,11 @@ struct Enemy {
     // set-up rules for the slot and the kind's own set-up. Loading a saved game calls it on the existing Enemies,
     // so a defeated Enemy is alive again and its shots are gone. Kind 7 draws its first stomp count from random.
     void setUp(const EnemyRecord& record, int stageNumber, int slot, GameRandom& random);
+
+    // Moves the body back inside the grid where it reaches past an edge, stopping it at that edge: after every
+    // step, and after the set-up, which places kinds 4 to 6 at the left end of their patrol range, wherever the
+    // stage file puts that.
+    void keepInGrid(const TileGrid& grid);
 
     // {int(x), int(y), int(x) + width, int(y) + height}: the cells a blow must hit, all four sides included.
     CellBounds box() const;

@@ -1,23 +1,8 @@
 #include "enemies/EnemyStep.h"
 
-#include <algorithm>
-
 #include "enemies/EnemyBehaviours.h"
 
 namespace blixes {
-
-namespace {
-
-// The body's cells, int(x) .. int(x) + width by int(y) .. int(y) + height, are kept inside the grid: an Enemy
-// whose data or fall would carry it past an edge stops at that edge.
-void keepInGrid(const TileGrid& grid, Enemy& e) {
-    const double lastX = std::max(0, grid.cols() - 1 - std::max(e.width, 0));
-    const double lastY = std::max(0, grid.rows() - 1 - std::max(e.height, 0));
-    e.x = std::clamp(e.x, 0.0, lastX);
-    e.y = std::clamp(e.y, 0.0, lastY);
-}
-
-}  // namespace
 
 void enemyStep(EnemyContext& context, Enemy& e) {
     switch (e.kind) {
@@ -44,7 +29,8 @@ void enemyStep(EnemyContext& context, Enemy& e) {
         default:
             return;
     }
-    keepInGrid(context.grid, e);
+    // Whatever the Stage's data or a fall would make of it, the body stays inside the grid.
+    e.keepInGrid(context.grid);
 }
 
 }  // namespace blixes

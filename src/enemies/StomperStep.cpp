@@ -166,7 +166,8 @@ void waitUnderground(EnemyContext& context, Enemy& e) {
     e.animation = reversedDirOf(e) + RiseStrip;
     e.frame = 0;
     e.subTicks = 0;
-    e.x = randomBetween(context.random, e.leftBound, e.rightBound - RiseRoom);
+    // Taken in doubles, so that a range end at the very bottom of an int does not wrap round.
+    e.x = randomBetween(context.random, e.leftBound, static_cast<double>(e.rightBound) - RiseRoom);
 }
 
 void rise(Enemy& e) {

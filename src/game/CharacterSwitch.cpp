@@ -74,12 +74,21 @@ void switchCharacter(Game& game, bool forward) {
         drawGameFrame(game);
         return;
     }
-    game.switchInProgress = true;
-    do {
-        party.currentCharacter = (party.currentCharacter + (forward ? 1 : 2)) % 3;
+    // Three steps visit every Character the stepping can reach. When none of them can take control (Little Blix
+    // riding on a Mr Blix who has just died, with Zureva dead), control stays where it was: with a dead current
+    // Character it is lost until the next switch.
+    const int from = party.currentCharacter;
+    int next = from;
+    bool found = false;
+    for (int step = 0; step < 3 && !found; ++step) {
+        next = (next + (forward ? 1 : 2)) % 3;
         // Little Blix riding on Mr Blix cannot be taken over.
-        if (party.currentCharacter == LittleBlixIndex && party[MrBlixIndex].ridingSurf) party.currentCharacter = 1;
-    } while (party[party.currentCharacter].dead);
+        if (next == LittleBlixIndex && party[MrBlixIndex].ridingSurf) next = MrBlixIndex;
+        found = !party[next].dead;
+    }
+    if (!found) return;
+    game.switchInProgress = true;
+    party.currentCharacter = next;
     cameraPan(game);
     game.sound.selectionVoice(party.currentCharacter);
     game.hudRedrawRequested = true;

@@ -1,5 +1,6 @@
 #include "game/Settings.h"
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -87,7 +88,8 @@ int volumeLevel(int volume) {
         case 50: return 1;
         case 150: return 2;
         case 1000: return 6;
-        default: return (volume + 150) / 200;
+        // Summed in 64 bits: a volume read from the file may be as large as an int holds.
+        default: return static_cast<int>((std::int64_t{volume} + 150) / 200);
     }
 }
 

@@ -23,10 +23,13 @@ public:
     bool failed() const { return failed_; }
     Picture load(const std::string& name) {
         if (failed_) return Picture{};
-        auto picture = readThd(folder_ + name);
-        if (picture) return std::move(*picture);
+        const std::string path = folder_ + name;
+        auto picture = readThd(path);
+        // Every picture of a Stage is held to the size of strips, whether it becomes one or not.
+        std::optional<DataError> refused = picture ? refuseOversizedStrips(*picture, path) : picture.error();
+        if (!refused) return std::move(*picture);
         failed_ = true;
-        reportRefusal(game_, picture.error());
+        reportRefusal(game_, *refused);
         return Picture{};
     }
 
@@ -89,6 +92,8 @@ void resetStageState(Game& game) {
 void unloadStage(Game& game) {
     if (game.stage) releaseEnemies(game.stage->enemies);
     game.stage.reset();
+    // The Items held in the slots went with the Stage.
+    for (Character& c : game.party.characters) c.items = {};
 }
 
 bool loadStage(Game& game, int n) {
@@ -174,6 +179,8 @@ bool loadStage(Game& game, int n) {
     auto enemies = placeEnemies(f.enemies, n, game.enemyKinds, game.random);
     if (!enemies) return refuse(game, enemies.error());
     s.enemies = std::move(*enemies);
+    // The set-up may have put an Enemy at a patrol range's end outside the grid.
+    for (Enemy& e : s.enemies) e.keepInGrid(s.grid);
 
     s.machines.resize(f.machines.size());
     if (!buildFromHighestIndex(f.machines, pictures, [&](const ObjectRecord& r, int i) {

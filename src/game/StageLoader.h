@@ -9,7 +9,8 @@ namespace blixes {
 // per-Stage state reset. On failure the refusal's message was shown, the program is closing,
 // and false comes back.
 bool loadStage(Game& game, int n);
-// Releases everything the loaded Stage owns (the enemy kinds' strips included).
+// Releases everything the loaded Stage owns (the enemy kinds' strips included) and empties the Characters' item
+// slots, which held its Items.
 void unloadStage(Game& game);
 
 // The keypad codes of Stage n; rows the Stage does not give keep what they held.

@@ -100,8 +100,10 @@ bool restartStage(Game& game) {
     for (int c = 0; c < 3; ++c)
         game.party[c].placeForStage(f.characters[static_cast<std::size_t>(c)], s.picture.width(), s.picture.height());
 
-    resetEach(s.enemies, f.enemies,
-              [&game, n](Enemy& e, const EnemyRecord& r, int slot) { e.setUp(r, n, slot, game.random); });
+    resetEach(s.enemies, f.enemies, [&game, &s, n](Enemy& e, const EnemyRecord& r, int slot) {
+        e.setUp(r, n, slot, game.random);
+        e.keepInGrid(s.grid);
+    });
 
     resetEach(s.machines, f.machines, [](Machine& m, const ObjectRecord& r, int) { m.restart(r); });
     if (!f.machines.empty())

@@ -49,11 +49,12 @@ int LoopPlatform::runModal(int templateId, const Rect& area, WindowProcedure pro
         mainFocused_ = false;
         deliver(MainWindow, Message{MessageType::KillFocus, 0, 0});
     }
-    dialogs_.push_back(Dialog{std::move(procedure), area, false, 0});
+    dialogs_.push_back(Dialog{std::move(procedure), area, false, 0, false});
     const int self = static_cast<int>(dialogs_.size());
     deliver(self, Message{MessageType::Create, 0, 0});
     if (appFocused_) deliver(self, Message{MessageType::SetFocus, 0, 0});
-    if (!dialogs_.back().ended) posted_.push_back(Queued{self, Message{MessageType::Paint, 0, 0}});
+    // Shown, the dialog needs its first paint; it comes after the main window's own (see nextMessage).
+    dialogs_.back().paintPending = !dialogs_.back().ended;
     Queued q;
     while (!dialogs_.back().ended && nextMessage(q)) dispatch(q);
     int result = dialogs_.back().ended ? dialogs_.back().result : -1;
@@ -69,6 +70,9 @@ int LoopPlatform::runModal(int templateId, const Rect& area, WindowProcedure pro
 
 void LoopPlatform::endModal(int result) {
     if (dialogs_.empty()) return;
+    // Ending a dialog hides it at once: the main window is painted again where it was, even while another
+    // dialog opens from this one before its loop returns.
+    if (!dialogs_.back().ended && !destroyed_) paintPending_ = true;
     dialogs_.back().ended = true;
     dialogs_.back().result = result;
 }
@@ -118,7 +122,10 @@ std::int64_t LoopPlatform::deliver(int window, const Message& message) {
 }
 
 void LoopPlatform::dispatch(const Queued& q) {
-    if (q.message.type == MessageType::Paint && q.window == MainWindow) paintPending_ = false;
+    if (q.message.type == MessageType::Paint) {
+        if (q.window == MainWindow) paintPending_ = false;
+        if (Dialog* d = dialog(q.window)) d->paintPending = false;
+    }
     deliver(q.window, q.message);
     afterDispatch(q.window, q.message);
 }
@@ -131,10 +138,17 @@ bool LoopPlatform::nextMessage(Queued& out) {
             posted_.pop_front();
             return true;
         }
+        // The main window paints before the dialogs over it: a dialog's first paint takes the picture under it
+        // from the repainted screen, and nothing paints over the dialog afterwards.
         if (paintPending_ && !destroyed_) {
             out = Queued{MainWindow, Message{MessageType::Paint, 0, 0}};
             return true;
         }
+        for (std::size_t i = 0; i < dialogs_.size(); ++i)
+            if (dialogs_[i].paintPending && !dialogs_[i].ended) {
+                out = Queued{static_cast<int>(i) + 1, Message{MessageType::Paint, 0, 0}};
+                return true;
+            }
         std::int64_t t = now();
         Timer* due = nullptr;
         int dueId = 0;

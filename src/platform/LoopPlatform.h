@@ -12,7 +12,8 @@ namespace blixes {
 
 // The window, message and timer machinery both backends share. A backend supplies the
 // clock, the input and the waiting; this class decides which message comes next, in the
-// window system's order: posted messages and input first, then a paint, then a due timer.
+// window system's order: posted messages and input first, then a paint (the main window's before
+// the dialogs'), then a due timer.
 class LoopPlatform : public Platform {
 public:
     void createMainWindow(const std::string& title, int width, int height, WindowProcedure procedure) override;
@@ -75,6 +76,7 @@ private:
         Rect area;
         bool ended = false;
         int result = 0;
+        bool paintPending = false;
     };
     struct Timer {
         int period;

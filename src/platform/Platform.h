@@ -14,7 +14,8 @@
 namespace blixes {
 
 enum class ShowState { Maximized, Minimized };
-enum class MessageIcon { Error, Warning, Information };
+// The icon of a message box; None shows the text alone.
+enum class MessageIcon { None, Error, Warning, Information };
 
 // The machine as the game sees it: one window whose procedure receives messages, timers,
 // modal loops, polled keys, a window surface, display modes, message boxes, child programs,

@@ -66,7 +66,8 @@ void InterfaceBar::drawSlots(const InterfaceBarPictures& pictures, const Charact
     const bool handing = k && k->movingItem;
     for (int j = 0; j < 4; ++j) {
         const Point at = slotPosition(c.index, j);
-        const bool selected = handing ? (c.index == k->giverIndex && j == k->selectedSlot) : j == c.selectedSlot;
+        // Every Character's selected slot is highlighted, and while an item moves the giver's moving slot too.
+        const bool selected = j == c.selectedSlot || (handing && c.index == k->giverIndex && j == k->selectedSlot);
         drawPictureFrame(bar_, pictures.slotFrame, selected ? SelectedSlotFrame : OtherSlotFrame, at.x, at.y);
         bar_.fillRect(Rect{at.x + 3, at.y + 3, at.x + 43, at.y + 43}, Colour{0});
         const Item* item = c.items[static_cast<std::size_t>(j)];

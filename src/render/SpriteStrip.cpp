@@ -5,23 +5,6 @@
 
 namespace blixes {
 
-FrameSize frameSizeOf(const Picture& picture) {
-    int minX = 10000, minY = 10000, maxX = 0, maxY = 0;
-    for (const PictureFrame& frame : picture.frames)
-        for (const PicturePoint& p : frame.points) {
-            minX = std::min(minX, static_cast<int>(p.x));
-            minY = std::min(minY, static_cast<int>(p.y));
-            maxX = std::max(maxX, static_cast<int>(p.x));
-            maxY = std::max(maxY, static_cast<int>(p.y));
-        }
-    FrameSize s;
-    s.originX = minX < 0 ? -minX : 0;
-    s.originY = minY < 0 ? -minY : 0;
-    s.width = maxX + s.originX + 5;
-    s.height = maxY + s.originY + 5;
-    return s;
-}
-
 namespace {
 
 Pixel pixelOf(std::uint32_t gdiColour) { return Colour{gdiColour & 0xffffff}.pixel(); }

@@ -8,16 +8,6 @@
 
 namespace blixes {
 
-// The bounding rule shared by both kinds of strip, over every point of every frame of one
-// picture: the size always reaches back to (0, 0) and has a margin of 5 right and below.
-struct FrameSize {
-    int width = 5;
-    int height = 5;
-    int originX = 0;
-    int originY = 0;
-};
-FrameSize frameSizeOf(const Picture& picture);
-
 // One animation turned into frames that draw masked: a frame's listed points are opaque
 // (black ones included) and everything else is transparent. Each row keeps its opaque
 // runs, so drawing copies whole runs.

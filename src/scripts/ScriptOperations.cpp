@@ -154,13 +154,17 @@ bool zurevaThrowing(ScriptContext& context) {
     return context.party.currentCharacter == ZurevaIndex && context.current().throwing;
 }
 
-void removeSelectedItem(ScriptContext& context) {
-    Character& c = context.current();
-    if (c.selectedSlot < 0 || c.selectedSlot > LastItemSlot) return;
-    for (int s = c.selectedSlot; s < LastItemSlot; ++s)
+void removeItemAt(ScriptContext& context, Character& c, int j) {
+    if (j < 0 || j > LastItemSlot) return;
+    for (int s = j; s < LastItemSlot; ++s)
         c.items[static_cast<std::size_t>(s)] = c.items[static_cast<std::size_t>(s + 1)];
     c.items[LastItemSlot] = nullptr;
     context.hudRedrawRequested = true;
+}
+
+void removeSelectedItem(ScriptContext& context) {
+    Character& c = context.current();
+    removeItemAt(context, c, c.selectedSlot);
 }
 
 ItemOffer checkItem(ScriptContext& context, Prop& prop, ItemRange accepts) {

@@ -60,7 +60,9 @@ struct ItemRange {
 Item* selectedItem(ScriptContext& context);
 // Zureva, current, with his thrown stick away: a socket that wants an item from him waits and changes nothing.
 bool zurevaThrowing(ScriptContext& context);
-// The selected item leaves the current Character: the later slots move down by one, the last becomes empty.
+// The item in slot j leaves the Character: the later slots move down by one, the last becomes empty.
+void removeItemAt(ScriptContext& context, Character& c, int j);
+// The selected item leaves the current Character.
 void removeSelectedItem(ScriptContext& context);
 
 // What came of asking the current Character for an item.

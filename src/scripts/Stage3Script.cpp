@@ -34,23 +34,41 @@ bool teleport(ScriptContext& context, Prop& prop, const TeleportPad& pad) {
     return countOn(prop);
 }
 
-// Prop 5 takes the selected item at 1 and keeps it at 10.
+// The slot of Character c that holds the Item of that list index, or -1.
+int slotHolding(const Character& c, int itemIndex) {
+    for (int j = 0; j < static_cast<int>(c.items.size()); ++j) {
+        const Item* item = c.items[static_cast<std::size_t>(j)];
+        if (item != nullptr && item->index == itemIndex) return j;
+    }
+    return -1;
+}
+
+// Prop 5 tests the current Character's selected item at 1 and keeps it at 10. What is kept is the item offered at 1,
+// taken from the Character that offered it, wherever it now lies in that Character's slots; whoever is current at
+// 10 does not matter. An item that has left its giver in between is not taken.
 bool collectionPoint(ScriptContext& context, Prop& prop) {
     const int t = prop.triggerValue;
+    ScriptState& state = context.state;
     if (t == 1) {
         if (checkItem(context, prop, Collectable) != ItemOffer::Accepted) return false;
+        state.collectionGiver = context.party.currentCharacter;
+        state.collectionOffered = selectedItem(context)->index;
         prop.triggerValue += 2;
         context.requestFrameDraw();
         return true;
     }
     if (t == CollectionTaken) {
-        // The item kept is the one the Character holds out now.
-        const Item* item = selectedItem(context);
-        const ItemOffer offer = takeItem(context, prop, Collectable);
-        if (offer == ItemOffer::Busy) return false;
-        if (offer == ItemOffer::Accepted) {
-            auto& flags = context.state.collectionFlags;
-            flags[static_cast<std::size_t>(item->index - ScriptState::FirstCollectedItem)] = true;
+        Character* giver = context.character(state.collectionGiver);
+        // Zureva who offered it waits for his thrown stick before he gives the item.
+        if (giver != nullptr && giver->index == ZurevaIndex && giver->throwing) return false;
+        const int offered = state.collectionOffered;
+        const int slot = giver != nullptr && Collectable.contains(offered) ? slotHolding(*giver, offered) : -1;
+        state.collectionGiver = -1;
+        state.collectionOffered = -1;
+        if (slot >= 0) {
+            removeItemAt(context, *giver, slot);
+            auto& flags = state.collectionFlags;
+            flags[static_cast<std::size_t>(offered - ScriptState::FirstCollectedItem)] = true;
             if (std::all_of(flags.begin(), flags.end(), [](bool f) { return f; })) {
                 if (context.stage.collectionPicture) {
                     const Surface& under = *context.stage.collectionPicture;

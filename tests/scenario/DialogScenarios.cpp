@@ -59,6 +59,27 @@ TEST(DialogScenario, QuitReturnsToTheMainMenu) {
     EXPECT_EQ(r.state["ScreenOwned"], true);
 }
 
+// Quit while Little Blix holds three cogs of Stage 3 (its solution's keys up to the vault ladder's top): the Stage's
+// Items are gone with it, and so are the Characters' hold on them, so every item slot is empty at the main menu.
+TEST(DialogScenario, QuitEmptiesTheItemSlotsOfEveryCharacter) {
+    std::istringstream solution(sourceText("content/stages/Stage03/solution.keys"));
+    std::string keys, line;
+    while (std::getline(solution, line))
+        if (!line.empty() && line[0] != '#' && std::stoi(line) < 337) keys += line + "\n";
+    SimFolder folder;
+    auto holding = folder.run({"--stage", "3", "--ticks", "340"}, keys);
+    ASSERT_EQ(holding.exitCode, 0) << holding.stateText;
+    ASSERT_FALSE(holding.state["characters"][0]["items"][2].is_null()) << "Little Blix holds the third cog";
+
+    auto r = folder.run({"--stage", "3", "--ticks", "360"},
+                        keys + press(340, "Escape") + press(345, "Left") + press(350, "Return"));
+    ASSERT_EQ(r.exitCode, 0) << r.stateText;
+    EXPECT_EQ(r.state["StageNumber"], -1);
+    for (const auto& c : r.state["characters"])
+        for (const auto& slot : c["items"])
+            EXPECT_TRUE(slot.is_null()) << "Character " << c["index"];
+}
+
 // Restart (two to the right of Quit, one from Cancel) after walking away puts the Characters back where the stage
 // file puts them, without their appearance.
 TEST(DialogScenario, RestartPutsTheCharactersBack) {

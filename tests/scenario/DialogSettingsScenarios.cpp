@@ -2,8 +2,11 @@
 // the display mode records and in res/keys.vnt at exit; and the pictures of the dialogs over the screen.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <filesystem>
+#include <optional>
 
 #include "SimRun.h"
 #include "game/Settings.h"
@@ -83,6 +86,24 @@ TEST(DialogSettingsScenario, SoundSettingsVolumesReachTheFileAtExit) {
         expected.effectsVolume = c.effects;
         EXPECT_EQ(folder.readFile(Settings::FileName), expected.toBytes()) << c.name;
     }
+}
+
+// Volumes far off the cycle, as a hand-edited res/keys.vnt may hold them, up to the largest an int holds: the Sound
+// Settings show their levels and, with no Enter on a row, leave them as they were read, in the
+// Settings and in the file written at exit.
+TEST(DialogSettingsScenario, SoundSettingsShowVolumesOffTheCycleAndKeepThemAsRead) {
+    SimFolder folder;
+    Settings odd = settingsFile(folder);
+    odd.musicVolume = std::numeric_limits<std::int32_t>::max();
+    odd.effectsVolume = std::numeric_limits<std::int32_t>::max() - 149;
+    folder.writeFile(Settings::FileName, odd.toBytes());
+    const std::string keys = KeyScript(50).press("F4", 40).press("Escape", 5).text();
+    auto r = folder.run({"--stage", "1", "--ticks", "100"}, keys);
+    ASSERT_EQ(r.exitCode, 0) << r.stateText;
+    EXPECT_EQ(templatesOpened(r.state), std::vector<int>{152});
+    EXPECT_EQ(r.state["Settings"]["MusicVolume"], odd.musicVolume);
+    EXPECT_EQ(r.state["Settings"]["EffectsVolume"], odd.effectsVolume);
+    EXPECT_EQ(folder.readFile(Settings::FileName), odd.toBytes());
 }
 
 // While a Define Keys row waits for its key, of two letters held together the later letter of the alphabet is
@@ -198,12 +219,74 @@ TEST(DialogSettingsScenario, RefreshRateAndColourQualitySwitchTheDisplayMode) {
     }
 }
 
+// A button of a dialog, in its client coordinates.
+struct Button {
+    int x, y, width;
+};
+
+// How the window's picture changed from one shot to a later one, around a dialog and inside it.
+struct PictureChange {
+    int outsideChanged = 0;  // pixels outside the dialog's area that differ
+    int inside = 0, insideChanged = 0;
+    int background = 0, darker = 0;         // inside, away from the frame and the buttons
+    long long sumBefore = 0, sumAfter = 0;  // the brightness of that background
+};
+
+PictureChange pictureChange(const Surface& before, const Surface& after, const Rect& area,
+                            const std::vector<Button>& buttons) {
+    auto underAButton = [&](int x, int y) {
+        for (const Button& b : buttons)
+            if (x >= area.left + b.x && x < area.left + b.x + b.width + 2 && y >= area.top + b.y &&
+                y < area.top + b.y + 50)
+                return true;
+        return false;
+    };
+    auto brightness = [](Colour p) { return p.red() + p.green() + p.blue(); };
+    constexpr int Border = 20;  // the frame's width along the edges, and then some
+    PictureChange c;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) {
+            const Colour was = before.pixelAt(x, y), is = after.pixelAt(x, y);
+            if (x < area.left || x >= area.right || y < area.top || y >= area.bottom) {
+                if (was != is) ++c.outsideChanged;
+                continue;
+            }
+            ++c.inside;
+            if (was != is) ++c.insideChanged;
+            if (x < area.left + Border || x >= area.right - Border || y < area.top + Border ||
+                y >= area.bottom - Border || underAButton(x, y))
+                continue;
+            ++c.background;
+            if (brightness(is) < brightness(was)) ++c.darker;
+            c.sumBefore += brightness(was);
+            c.sumAfter += brightness(is);
+        }
+    return c;
+}
+
+// The shots of a run taken at two ticks: the run's --ticks is the later one, its --every the earlier.
+struct Shots {
+    SimFolder::Result result;
+    std::optional<Surface> before, after;
+};
+
+Shots shotsAt(const SimFolder& folder, std::vector<std::string> arguments, const std::string& keys, int before,
+              int after) {
+    const auto shots = folder.root() / "shots";
+    arguments.insert(arguments.end(),
+                     {"--ticks", std::to_string(after), "--shots", shots.string(), "--every", std::to_string(before)});
+    Shots out{folder.run(arguments, keys), {}, {}};
+    char beforeName[32], afterName[32];
+    std::snprintf(beforeName, sizeof beforeName, "tick-%06d.png", before);
+    std::snprintf(afterName, sizeof afterName, "tick-%06d.png", after);
+    out.before = readPng(shots / beforeName);
+    out.after = readPng(shots / afterName);
+    return out;
+}
+
 // The dialogs over the screen, in the window's pictures: the picture outside a dialog stays as it was; inside it
 // the picture under the dialog is dimmed, and the frame and the buttons are drawn over it.
 TEST(DialogSettingsScenario, ADialogShowsTheScreenUnderItDimmed) {
-    struct Button {
-        int x, y, width;
-    };
     struct Case {
         const char* name;
         int templateId;
@@ -235,54 +318,81 @@ TEST(DialogSettingsScenario, ADialogShowsTheScreenUnderItDimmed) {
             // A Stage 11 (Stage 1's files under its name), so that the dialog stays up waiting for O.K.
             folder.copyStage1AsStage11();
         }
-        const auto shots = folder.root() / "shots";
-        std::vector<std::string> arguments = c.arguments;
-        arguments.insert(arguments.end(), {"--ticks", std::to_string(c.after), "--shots", shots.string(), "--every",
-                                           std::to_string(c.before)});
-        auto r = folder.run(arguments, c.keys);
-        ASSERT_EQ(r.exitCode, 0) << c.name << "\n" << r.stateText;
-        ASSERT_EQ(templatesOpened(r.state), std::vector<int>{c.templateId}) << c.name;
-        char beforeName[32], afterName[32];
-        std::snprintf(beforeName, sizeof beforeName, "tick-%06d.png", c.before);
-        std::snprintf(afterName, sizeof afterName, "tick-%06d.png", c.after);
-        const auto before = readPng(shots / beforeName);
-        const auto after = readPng(shots / afterName);
-        ASSERT_TRUE(before && after) << c.name;
+        const Shots shots = shotsAt(folder, c.arguments, c.keys, c.before, c.after);
+        ASSERT_EQ(shots.result.exitCode, 0) << c.name << "\n" << shots.result.stateText;
+        ASSERT_EQ(templatesOpened(shots.result.state), std::vector<int>{c.templateId}) << c.name;
+        ASSERT_TRUE(shots.before && shots.after) << c.name;
+        const PictureChange d = pictureChange(*shots.before, *shots.after, dialogArea(c.templateId), c.buttons);
+        EXPECT_EQ(d.outsideChanged, 0) << c.name;
+        EXPECT_GT(d.insideChanged, d.inside * 99 / 100) << c.name;
+        ASSERT_GT(d.background, 500) << c.name;
+        EXPECT_GT(d.darker, d.background * 9 / 10) << c.name << ": the picture under the dialog, dimmed";
+        EXPECT_LT(d.sumAfter * 4, d.sumBefore * 3) << c.name;
+    }
+}
 
-        const Rect area = dialogArea(c.templateId);
-        auto underAButton = [&](int x, int y) {
-            for (const Button& b : c.buttons)
-                if (x >= area.left + b.x && x < area.left + b.x + b.width + 2 && y >= area.top + b.y &&
-                    y < area.top + b.y + 50)
-                    return true;
-            return false;
-        };
-        auto brightness = [](Colour p) { return p.red() + p.green() + p.blue(); };
-        constexpr int Border = 20;  // the frame's width along the edges, and then some
-        int outsideChanged = 0, inside = 0, insideChanged = 0, background = 0, darker = 0;
-        long long sumBefore = 0, sumAfter = 0;
-        for (int y = 0; y < 600; ++y)
-            for (int x = 0; x < 800; ++x) {
-                const Colour was = before->pixelAt(x, y), is = after->pixelAt(x, y);
-                if (x < area.left || x >= area.right || y < area.top || y >= area.bottom) {
-                    if (was != is) ++outsideChanged;
-                    continue;
-                }
-                ++inside;
-                if (was != is) ++insideChanged;
-                if (x < area.left + Border || x >= area.right - Border || y < area.top + Border ||
-                    y >= area.bottom - Border || underAButton(x, y))
-                    continue;
-                ++background;
-                if (brightness(is) < brightness(was)) ++darker;
-                sumBefore += brightness(was);
-                sumAfter += brightness(is);
-            }
-        EXPECT_EQ(outsideChanged, 0) << c.name;
-        EXPECT_GT(insideChanged, inside * 99 / 100) << c.name;
-        ASSERT_GT(background, 500) << c.name;
-        EXPECT_GT(darker, background * 9 / 10) << c.name << ": the picture under the dialog, dimmed";
-        EXPECT_LT(sumAfter * 4, sumBefore * 3) << c.name;
+// A dialog opened from another, by a function key or by a button of the Options menu, is on the screen in the
+// first picture after the switch, over the screen repainted where the first dialog was: around the new dialog the
+// picture is the one from before the first dialog opened, and inside it that picture is dimmed.
+TEST(DialogSettingsScenario, ADialogOpenedFromAnotherIsShownAtOnceOverTheRepaintedScreen) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        KeyScript keys;  // ends on the release that switches
+        int before;      // a tick before the first dialog opened
+        std::vector<int> opened;
+        std::vector<Button> buttons;  // the new dialog's
+    };
+    const std::vector<Button> sound = {{25, 40, 243}, {25, 85, 243}};
+    const std::vector<Button> refresh = {{35, 60, 122}, {35, 105, 122}, {35, 150, 122}, {35, 195, 122}, {35, 240, 122}};
+    const std::vector<Button> colour = {{35, 60, 122}, {35, 105, 122}};
+    const std::vector<Button> options = {{25, 15, 243},  {25, 75, 243},  {25, 135, 243},
+                                         {25, 195, 243}, {25, 255, 243}, {25, 315, 243}};
+    const std::vector<Case> cases = {
+        {"F4 in the Options menu",
+         {"--stage", "1"},
+         KeyScript(50).press("F3", 6).press("F4", 1),
+         50,
+         {146, 152},
+         sound},
+        {"F6 in Sound Settings",
+         {"--stage", "1"},
+         KeyScript(50).press("F4", 6).press("F6", 1),
+         50,
+         {152, 150},
+         refresh},
+        {"F3 in Sound Settings",
+         {"--stage", "1"},
+         KeyScript(50).press("F4", 6).press("F3", 1),
+         50,
+         {152, 146},
+         options},
+        {"the Options menu's Sound Settings",
+         {"--stage", "1"},
+         KeyScript(50).press("F3", 5).press("Down", 5).press("Return", 1),
+         50,
+         {146, 152},
+         sound},
+        {"the Options menu's Refresh Rate, from the main menu",
+         {},
+         intoTheOptionsMenu().press("Down").press("Down").press("Down").press("Return", 1),
+         80,
+         {146, 150},
+         refresh},
+        {"F7 in the Options menu, from the main menu", {}, intoTheOptionsMenu().press("F7", 1), 80, {146, 154}, colour},
+    };
+    for (const Case& c : cases) {
+        SimFolder folder;
+        const Shots shots = shotsAt(folder, c.arguments, c.keys.text(), c.before, c.keys.tick());
+        ASSERT_EQ(shots.result.exitCode, 0) << c.name << "\n" << shots.result.stateText;
+        ASSERT_EQ(templatesOpened(shots.result.state), c.opened) << c.name;
+        ASSERT_TRUE(shots.before && shots.after) << c.name;
+        const PictureChange d = pictureChange(*shots.before, *shots.after, dialogArea(c.opened.back()), c.buttons);
+        EXPECT_EQ(d.outsideChanged, 0) << c.name << ": nothing of the first dialog is left around the new one";
+        // Black under a dialog stays black dimmed: the interface bar's empty slots under Refresh Rate.
+        EXPECT_GT(d.insideChanged, d.inside * 9 / 10) << c.name << ": the new dialog is on the screen";
+        ASSERT_GT(d.background, 500) << c.name;
+        EXPECT_LT(d.sumAfter * 4, d.sumBefore * 3) << c.name << ": over the picture under it, dimmed";
     }
 }
 

@@ -1,6 +1,10 @@
 // Headless runs of a small Stage 1 with one Enemy of each kind among the Characters.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "../support/SmallStage.h"
 #include "SimRun.h"
 
@@ -89,6 +93,38 @@ TEST(EnemyScenario, ZurevasThrowsDefeatTheEnemiesThatComeToHim) {
         if (e["dead"].get<bool>()) ++defeated;
     EXPECT_GE(defeated, 1) << s["enemies"].dump();
     expectEveryEnemyInTheGrid(s);
+}
+
+// Patrol ranges far outside the TileGrid, as a broken stage file may give them: the set-up puts the walker and the
+// pacers (kinds 4 to 6) at the left end of their range, and they are kept inside the grid from then on, so that the
+// first paint, which comes before any step, draws them inside it. Every Enemy stays inside.
+TEST(EnemyScenario, PatrolRangesOutsideTheGridLeaveEveryEnemyInside) {
+    struct Case {
+        const char* name;
+        std::int32_t leftOffset, rightOffset;
+    };
+    const Case cases[] = {
+        {"range-far-left", std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min() + 10},
+        {"range-far-right", std::numeric_limits<std::int32_t>::max() - 10, std::numeric_limits<std::int32_t>::max()},
+        {"range-over-everything", std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()},
+    };
+    for (const Case& c : cases) {
+        StageFile f = stageWithEveryKind();
+        for (EnemyRecord& e : f.enemies) {
+            e.leftOffset = c.leftOffset;
+            e.rightOffset = c.rightOffset;
+        }
+        SimFolder folder;
+        writeSmallStage(folder.res(), f);
+        for (int ticks : {1, 200}) {
+            SCOPED_TRACE(std::string(c.name) + " after " + std::to_string(ticks) + " ticks");
+            auto r = folder.run({"--stage", "1", "--ticks", std::to_string(ticks)});
+            ASSERT_EQ(r.exitCode, 0);
+            EXPECT_TRUE(r.state["messageBoxes"].empty()) << r.state["messageBoxes"].dump();
+            ASSERT_EQ(r.state["enemies"].size(), 8u);
+            expectEveryEnemyInTheGrid(r.state);
+        }
+    }
 }
 
 }  // namespace

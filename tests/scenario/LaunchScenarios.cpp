@@ -57,16 +57,18 @@ TEST(LaunchScenario, MissingFilesAtLaunch) {
         const char* caption;
         bool goesOn;          // the game still runs its ticks
         bool settingsWritten; // the shut-down ran
+        const char* icon;     // the kind of box: the pictures' refusals show none
     };
     const Case cases[] = {
-        {"res/Letters.thd", "res/Letters.thd", "MissingFile", false, true},
-        {"res/menu/play.thd", "res/menu/play.thd", "MissingFile", false, true},
-        {"res/start2.bmp", "Cannot load DIB file", "start2.bmp", true, true},
-        {"res/introScreen.bmp", "Cannot load DIB file", "introScreen.bmp", true, true},
-        {"res/Entities.vnt", "Missing The File res/Entities.vnt", "", false, true},
-        {"res/characters/red/Mr Blix.ety", "Missing The File res/characters/red/Mr Blix.ety", "", false, true},
-        {"res/enemies/Enemies.emy", "missing Enemies List, should be in res/enemies/Enemies.emy", "", false, true},
-        {"res/frames", "Missing The File res/frames", "", false, false},
+        {"res/Letters.thd", "res/Letters.thd", "MissingFile", false, true, "none"},
+        {"res/menu/play.thd", "res/menu/play.thd", "MissingFile", false, true, "none"},
+        {"res/start2.bmp", "Cannot load DIB file", "start2.bmp", true, true, "none"},
+        {"res/introScreen.bmp", "Cannot load DIB file", "introScreen.bmp", true, true, "none"},
+        {"res/Entities.vnt", "Missing The File res/Entities.vnt", "", false, true, "error"},
+        {"res/characters/red/Mr Blix.ety", "Missing The File res/characters/red/Mr Blix.ety", "", false, true, "error"},
+        {"res/enemies/Enemies.emy", "missing Enemies List, should be in res/enemies/Enemies.emy", "", false, true,
+         "none"},
+        {"res/frames", "Missing The File res/frames", "", false, false, "error"},
     };
     for (const Case& c : cases) {
         SimFolder folder;
@@ -78,6 +80,7 @@ TEST(LaunchScenario, MissingFilesAtLaunch) {
         ASSERT_EQ(r.state["messageBoxes"].size(), 1u) << c.file;
         EXPECT_EQ(r.state["messageBoxes"][0]["text"], c.text) << c.file;
         EXPECT_EQ(r.state["messageBoxes"][0]["caption"], c.caption) << c.file;
+        EXPECT_EQ(r.state["messageBoxes"][0]["icon"], c.icon) << c.file;
         EXPECT_EQ(r.state["tick"], c.goesOn ? 5 : 0) << c.file;
         EXPECT_EQ(std::filesystem::last_write_time(folder.res() / "keys.vnt") != before, c.settingsWritten) << c.file;
     }

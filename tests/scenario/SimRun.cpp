@@ -111,11 +111,13 @@ std::vector<unsigned char> SimFolder::readFile(const fs::path& relative) const {
     return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-SimFolder::Result SimFolder::run(const std::vector<std::string>& arguments, const std::string& script) const {
+SimFolder::Result SimFolder::run(const std::vector<std::string>& arguments, const std::string& script,
+                                 int timeLimitSeconds) const {
     fs::path state = root_ / "state.json";
     fs::remove(state);
-    std::string command = std::string("'") + BLIXES_TOOL + "' sim --res '" + res().string() + "' --state '" +
-                          state.string() + "'";
+    std::string command;
+    if (timeLimitSeconds > 0) command = "timeout --kill-after=5 " + std::to_string(timeLimitSeconds) + " ";
+    command += std::string("'") + BLIXES_TOOL + "' sim --res '" + res().string() + "' --state '" + state.string() + "'";
     if (!script.empty()) {
         writeText("input.txt", script);
         command += " --input '" + (root_ / "input.txt").string() + "'";

@@ -69,8 +69,11 @@ public:
         nlohmann::json state;
         std::string stateText;
     };
-    // Runs `blixes-tool sim --res <res> --state <file>` with the extra arguments and an input script.
-    Result run(const std::vector<std::string>& arguments, const std::string& script = "") const;
+    // Runs `blixes-tool sim --res <res> --state <file>` with the extra arguments and an input script. With a time
+    // limit, a run still going after that many seconds is killed and gives a non-zero exit code and no state, so
+    // that a run that hangs fails its test instead of holding it up.
+    Result run(const std::vector<std::string>& arguments, const std::string& script = "",
+               int timeLimitSeconds = 0) const;
 
 private:
     std::filesystem::path root_;

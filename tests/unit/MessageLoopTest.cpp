@@ -79,12 +79,54 @@ TEST(MessageLoop, ModalDialogDeliversTheMainTimerAndOwnsTheKeys) {
     const std::vector<std::string> want = {
         "main:create",   "main:setfocus",   "main:paint",      "main:timer0",    "main:timer0",
         "main:killfocus", "dialog:create",  "dialog:setfocus", "dialog:paint",   "dialog:keydown65",
-        "main:timer0",   "dialog:keydown27", "main:setfocus",  "modal returned", "main:timer0",
-        "main:timer0",   "main:timer0",     "main:timer0",     "main:timer0",    "main:destroy"};
+        "main:timer0",   "dialog:keydown27", "main:setfocus",  "modal returned", "main:paint",
+        "main:timer0",   "main:timer0",     "main:timer0",     "main:timer0",    "main:timer0",
+        "main:destroy"};
     EXPECT_EQ(log.lines, want);
     ASSERT_EQ(p.record().dialogsOpened.size(), 1u);
     EXPECT_EQ(p.record().dialogsOpened[0].templateId, 144);
     EXPECT_EQ(p.record().dialogsOpened[0].tick, 2);
+}
+
+// The main window paints before the dialogs over it: a dialog opened while the main window
+// waits for its paint, or opened by a dialog as it ends (which uncovers the main window),
+// paints after the main window.
+TEST(MessageLoop, TheMainWindowPaintsBeforeANewDialog) {
+    HeadlessOptions options;
+    options.tickLimit = 6;
+    options.script = {{3, ScriptEvent::Kind::KeyDown, 65}, {4, ScriptEvent::Kind::KeyDown, 27}};
+    HeadlessPlatform p(std::move(options));
+    Log log;
+    auto second = [&](const Message& d) -> std::int64_t {
+        log.add("second:" + describe(d));
+        if (d.type == MessageType::KeyDown && d.wParam == 27) p.endModal(0);
+        return 0;
+    };
+    auto first = [&](const Message& d) -> std::int64_t {
+        log.add("first:" + describe(d));
+        if (d.type == MessageType::KeyDown && d.wParam == 65) {
+            p.endModal(0);
+            p.runModal(152, Rect{0, 0, 5, 5}, second);
+        }
+        return 0;
+    };
+    p.createMainWindow("t", 10, 10, [&](const Message& m) -> std::int64_t {
+        if (m.type != MessageType::Timer) log.add("main:" + describe(m));
+        if (m.type == MessageType::Create) p.setTimer(0, 50);
+        if (m.type == MessageType::Timer && p.gameTicks() == 2) {
+            p.invalidate();
+            p.runModal(146, Rect{0, 0, 5, 5}, first);
+        }
+        if (m.type == MessageType::Destroy) p.postQuit(0);
+        return 0;
+    });
+    p.showMainWindow(ShowState::Maximized);
+    p.runMessageLoop();
+    const std::vector<std::string> want = {
+        "main:create",  "main:setfocus",    "main:paint",      "main:killfocus", "first:create",    "first:setfocus",
+        "main:paint",   "first:paint",      "first:keydown65", "second:create",  "second:setfocus", "main:paint",
+        "second:paint", "second:keydown27", "main:setfocus",   "main:paint",     "main:destroy"};
+    EXPECT_EQ(log.lines, want);
 }
 
 TEST(MessageLoop, PostedMessagesComeBeforePaintAndPaintBeforeTimers) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "game/Random.h"
 #include "game/Settings.h"
 
@@ -58,6 +61,10 @@ TEST(Settings, VolumeCycleAndLevels) {
     }
     EXPECT_EQ(volumeLevel(250), 2);  // off the cycle: (v + 150) / 200
     EXPECT_EQ(volumeLevel(5000), 25);
+    // Any volume the file can hold, without overflow: from 2^31 - 150 up the sum is past an int.
+    EXPECT_EQ(volumeLevel(std::numeric_limits<std::int32_t>::max()), 10737418);
+    EXPECT_EQ(volumeLevel(std::numeric_limits<std::int32_t>::max() - 149), 10737418);
+    EXPECT_EQ(volumeLevel(std::numeric_limits<std::int32_t>::min()), -10737417);
 }
 
 // The classic generator: seed 1 gives 41, 18467, 6334, 26500.

@@ -19,6 +19,7 @@ namespace {
 
 const char* iconName(MessageIcon icon) {
     switch (icon) {
+        case MessageIcon::None: return "none";
         case MessageIcon::Error: return "error";
         case MessageIcon::Warning: return "warning";
         case MessageIcon::Information: return "information";

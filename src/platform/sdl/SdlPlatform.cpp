@@ -149,9 +149,14 @@ void SdlPlatform::changeDisplayMode(const DisplayMode* mode, int /*flags*/) {
 }
 
 void SdlPlatform::messageBox(const std::string& text, const std::string& caption, MessageIcon icon) {
-    Uint32 flags = icon == MessageIcon::Error     ? SDL_MESSAGEBOX_ERROR
-                   : icon == MessageIcon::Warning ? SDL_MESSAGEBOX_WARNING
-                                                  : SDL_MESSAGEBOX_INFORMATION;
+    // No kind flag at all: a box without an icon.
+    Uint32 flags = 0;
+    switch (icon) {
+        case MessageIcon::None: break;
+        case MessageIcon::Error: flags = SDL_MESSAGEBOX_ERROR; break;
+        case MessageIcon::Warning: flags = SDL_MESSAGEBOX_WARNING; break;
+        case MessageIcon::Information: flags = SDL_MESSAGEBOX_INFORMATION; break;
+    }
     SDL_ShowCursor(SDL_ENABLE);
     SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), nullptr);
 }

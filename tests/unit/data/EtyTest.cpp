@@ -131,6 +131,16 @@ TEST(EtyFile, ReadsEachAnimationFromTheGivenFolderUpToItsLastFrame) {
     EXPECT_EQ(missing.error().message.text, pictures + "jump.thd");
     EXPECT_EQ(missing.error().message.caption, "MissingFile");
     EXPECT_EQ(missing.error().after, AfterRefusal::ShutDown);
+
+    // An animation becomes a strip of its frame size: one whose points span the 16-bit range is refused before.
+    Bytes huge;
+    huge.i32(0).i32(1).i32(0).i32(0).i32(2).i16(-32768).i16(-32768).u32(0).i16(32767).i16(32767).u32(0);
+    folder.write("res/characters/baby/huge.thd", huge);
+    auto tooLarge = readAnimations(EntityDefinition{{"stand.thd", "huge.thd"}, {}}, pictures);
+    ASSERT_FALSE(tooLarge);
+    EXPECT_FALSE(tooLarge.error().missing);
+    EXPECT_THAT(tooLarge.error().message.text, HasSubstr(pictures + "huge.thd: the frames cover 1 x 65540 x 65540"));
+    EXPECT_EQ(tooLarge.error().message.caption, "MissingFile");
 }
 
 TEST(DataEntitiesFile, OnlyItsFirstWordIsReadAndEveryByteIsWrittenBack) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "DataTestFiles.h"
 #include "data/Picture.h"
 
@@ -69,6 +71,17 @@ TEST(ThdFile, AnAnimationIsReadUpToItsLastFrame) {
     EXPECT_EQ(writeThd(*read), full.data());
 }
 
+// A whole file of the given frames, each a list of (x, y) points of one colour.
+Bytes pictureOf(std::initializer_list<std::initializer_list<std::pair<int, int>>> frames) {
+    Bytes b;
+    b.i32(0).i32(static_cast<std::int32_t>(frames.size())).i32(0).i32(0);
+    for (const auto& frame : frames) {
+        b.i32(static_cast<std::int32_t>(frame.size()));
+        for (const auto& [x, y] : frame) b.i16(static_cast<std::int16_t>(x)).i16(static_cast<std::int16_t>(y)).u32(0x00ffffff);
+    }
+    return b.i32(0).i32(0);
+}
+
 TEST(ThdFile, RefusesCorruptFilesSayingWhereAndWhat) {
     struct Case {
         const char* fixture;
@@ -99,6 +112,48 @@ TEST(ThdFile, RefusesCorruptFilesSayingWhereAndWhat) {
         EXPECT_EQ(e.message.text, e.detail) << c.fixture;
         EXPECT_EQ(e.message.caption, "MissingFile") << c.fixture;
         EXPECT_EQ(e.after, AfterRefusal::ShutDown) << c.fixture;
+    }
+}
+
+// A picture to be made into strips may cover as many pixels as the largest StagePicture, in one frame or over many
+// (a stationary object keeps a bitmap for every frame); a larger one is refused as a broken picture.
+TEST(ThdFile, APictureForStripsCoversNoMorePixelsThanTheLargestStage) {
+    struct Case {
+        const char* fixture;
+        Bytes bytes;
+        const char* fault;  // nullptr: taken
+    };
+    const Case cases[] = {
+        {"one-frame-as-large-as-the-largest-stage", pictureOf({{{0, 0}, {8187, 8187}}}), nullptr},
+        {"frame-as-wide-as-16-bit-points-reach", pictureOf({{{-32768, 0}, {32767, 0}}}), nullptr},
+        {"four-frames-of-a-quarter", pictureOf({{{0, 0}}, {}, {}, {{4091, 4091}}}), nullptr},
+        {"no-frames", pictureOf({}), nullptr},
+        // 44 bytes whose two points span the whole 16-bit range: 65540 x 65540 pixels, 17 GB of strip.
+        {"frame-larger-than-any-stage", pictureOf({{{-32768, -32768}, {32767, 32767}}}),
+         "res/big.thd: the frames cover 1 x 65540 x 65540 pixels, more than the 67108864 a picture made into strips "
+         "may have"},
+        // Each frame within the bound, both together beyond it.
+        {"frames-together-larger-than-any-stage", pictureOf({{{0, 0}, {8187, 8187}}, {}}),
+         "res/big.thd: the frames cover 2 x 8192 x 8192 pixels"},
+        // The bound is on the frame the points of all frames make, not on each frame's own points.
+        {"frames-reaching-apart-larger-than-any-stage", pictureOf({{{-4100, 0}}, {{4100, 8187}}}),
+         "res/big.thd: the frames cover 2 x 8205 x 8192 pixels"},
+    };
+    for (const Case& c : cases) {
+        auto picture = parseThd(c.bytes.data(), "res/big.thd");
+        ASSERT_TRUE(picture) << c.fixture << ": the reader takes any picture";
+        auto refused = refuseOversizedStrips(*picture, "res/big.thd");
+        if (c.fault == nullptr) {
+            EXPECT_FALSE(refused) << c.fixture << ": " << refused->detail;
+            continue;
+        }
+        ASSERT_TRUE(refused) << c.fixture;
+        EXPECT_FALSE(refused->missing) << c.fixture;
+        EXPECT_EQ(refused->path, "res/big.thd") << c.fixture;
+        EXPECT_THAT(refused->detail, HasSubstr(c.fault)) << c.fixture;
+        EXPECT_EQ(refused->message.text, refused->detail) << c.fixture;
+        EXPECT_EQ(refused->message.caption, "MissingFile") << c.fixture;
+        EXPECT_EQ(refused->after, AfterRefusal::ShutDown) << c.fixture;
     }
 }
 

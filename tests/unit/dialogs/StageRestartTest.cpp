@@ -1,7 +1,9 @@
 // The restart of a loaded Stage from its stage file, on a small hand-built Stage 1.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 
 #include "../../support/SmallStage.h"
 #include "../../support/TempFolder.h"
@@ -21,8 +23,8 @@ struct RestartFixture {
     fs::path previous = fs::current_path();
     bool destroyed = false;
 
-    RestartFixture() {
-        test::writeSmallStage(folder.path("res"), test::smallStage());
+    explicit RestartFixture(const StageFile& stage = test::smallStage()) {
+        test::writeSmallStage(folder.path("res"), stage);
         fs::current_path(folder.path());
         platform.createMainWindow("t", 800, 600, [this](const Message& m) -> std::int64_t {
             if (m.type == MessageType::Destroy) destroyed = true;
@@ -86,6 +88,27 @@ TEST(StageRestart, PutsEveryObjectAndCharacterBackAsTheStageFileHasThem) {
     EXPECT_EQ(s.items[0]->state, 0);
     EXPECT_FALSE(fx.game.dialogs.request(DialogKind::Quit));
     EXPECT_EQ(fx.game.stageNumber, 1);
+}
+
+// A pacer (kind 5) set up at the left end of a patrol range far left of the TileGrid: it is kept inside the grid at
+// load and again when the restart sets it up afresh, before any step could bring it back.
+TEST(StageRestart, AnEnemySetUpAgainStaysInsideTheGrid) {
+    StageFile f = test::smallStage();
+    f.enemies = {EnemyRecord{60, 46, 63, 49, 5, std::numeric_limits<std::int32_t>::min(), 10}};
+    RestartFixture fx(f);
+    // Every kind's sheet counts as loaded already: the Enemies draw nothing, and no enemy files are needed.
+    fx.game.enemyKinds.resize(8);
+    for (SpriteSheet& sheet : fx.game.enemyKinds) sheet.loaded = true;
+    ASSERT_TRUE(loadStage(fx.game, 1));
+    ASSERT_EQ(fx.game.stage->enemies.size(), 1u);
+    EXPECT_EQ(fx.game.stage->enemies[0].x, 0.0) << "at the grid's left edge";
+    fx.game.stage->enemies[0].x = 40;
+
+    ASSERT_TRUE(restartStage(fx.game));
+    const Enemy& e = fx.game.stage->enemies[0];
+    EXPECT_EQ(e.leftBound, 60 + std::numeric_limits<std::int32_t>::min()) << "the range stays as the file gives it";
+    EXPECT_EQ(e.x, 0.0) << "at the grid's left edge again";
+    EXPECT_EQ(e.y, 46.0);
 }
 
 TEST(StageRestart, AMissingStageFileShowsItsMessageAndResetsNothing) {

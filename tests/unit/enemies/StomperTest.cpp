@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "EnemyWorld.h"
@@ -153,6 +155,24 @@ TEST(Stomper, ABlowSendsItUnderAndItRisesSomewhereElseInItsRange) {
     EXPECT_EQ(undergroundTicks, 20);
     EXPECT_EQ(e.frame, 0);
     EXPECT_EQ(e.animation, e.facingRight ? 0 : 1);
+}
+
+// A patrol range at the very bottom of an int, as a broken stage file may give it: the stomper rises at its grid's
+// left edge, the room it keeps from the range's right end taken without overflow.
+TEST(Stomper, RisesInsideTheGridFromARangeFarLeftOfIt) {
+    StomperWorld w;
+    const std::int32_t farLeft = std::numeric_limits<std::int32_t>::min();
+    Enemy e(EnemyRecord{2, 12, 8, 20, 7, farLeft, farLeft}, 1, 0, &w.sheet, w.random);
+    e.cyclesBeforeChoice = 100;
+    e.hurt();
+    bool rose = false;
+    for (int t = 0; t < 300 && !rose; ++t) {
+        w.step(e);
+        rose = e.rising && !e.hiding;
+    }
+    ASSERT_TRUE(rose);
+    EXPECT_EQ(e.x, 0.0);
+    EXPECT_EQ(e.y, 12.0);
 }
 
 TEST(Stomper, ItsThirdBlowDefeatsItAndThenItDoesNothing) {

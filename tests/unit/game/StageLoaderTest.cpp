@@ -6,6 +6,7 @@
 #include "../../support/SmallStage.h"
 #include "../../support/TempFolder.h"
 #include "data/BackgroundFile.h"
+#include "data/Picture.h"
 #include "data/StageFile.h"
 #include "game/StageLoader.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -123,6 +124,14 @@ TEST(StageLoader, RefusedStagesShowTheirFaultAndShutDown) {
         {"prop-outside-the-grid", [](StageFile& f, const fs::path&) { f.props[0].x2 = 500; }, "res/Stage01/Stage01.vnt"},
         {"picture-missing", [](StageFile&, const fs::path& res) { fs::remove(res / "Stage01/l.thd"); },
          "res/Stage01/l.thd"},
+        // Two points at the ends of the 16-bit range: a Prop's strip of 65540 x 65540 pixels.
+        {"prop-picture-larger-than-any-stage",
+         [](StageFile&, const fs::path& res) {
+             Picture huge;
+             huge.frames.push_back(PictureFrame{{{-32768, -32768, 0}, {32767, 32767, 0}}});
+             ResWriter(res).write("Stage01/p.thd", writeThd(huge));
+         },
+         "res/Stage01/p.thd: the frames cover 1 x 65540 x 65540 pixels"},
     };
     for (const Case& c : cases) {
         StageFile f = smallStage();

@@ -103,5 +103,29 @@ TEST(InterfaceBar, TheItemBeingHandedOverBlinksAndItsGiversSlotIsHighlighted) {
     EXPECT_EQ(f.barAt(slot.x + 4, slot.y + 4), 0x501u);
 }
 
+// While an item moves, the giver's moving slot is highlighted and every Character's selected slot stays so, the
+// giver's own included.
+TEST(InterfaceBar, DuringAHandOverTheOtherCharactersKeepTheirSelectedSlotsHighlighted) {
+    BarFixture f;
+    Item item;
+    item.picture = markers(2, 0x500);
+    f.party[0].items[2] = &item;
+    f.party[0].selectedSlot = 0;
+    f.party[1].selectedSlot = 1;
+    f.party[2].selectedSlot = 3;
+    KeyboardState keys;
+    keys.movingItem = true;
+    keys.giverIndex = 0;
+    keys.selectedSlot = 2;
+    keys.movingIconShown = true;
+    f.bar.drawPortraitsAndSlots(f.pictures, f.party, InterfaceBar::SlotView{0, 1, &keys}, false, f.window);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 4; ++j) {
+            const Point slot = InterfaceBar::slotPosition(i, j);
+            const bool highlighted = j == f.party[i].selectedSlot || (i == 0 && j == 2);
+            EXPECT_EQ(f.barAt(slot.x, slot.y), highlighted ? 0x200u : 0x201u) << "Character " << i << ", slot " << j;
+        }
+}
+
 }  // namespace
 }  // namespace blixes

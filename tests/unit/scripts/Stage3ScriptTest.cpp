@@ -160,5 +160,41 @@ TEST(ScriptStage3, TheCollectionPointRefusesOtherItems) {
     EXPECT_EQ(w.frameDraws, 0);
 }
 
+// The item offered at 1 is the one kept at 10, taken from the Character that offered it wherever it now lies in
+// that Character's slots, whoever is current at 10; an item that has left its giver in between is not taken.
+TEST(ScriptStage3, TheCollectionPointKeepsTheOfferedItemFromItsGiver) {
+    struct Case {
+        const char* what;
+        bool handedOn;  // the giver handed the offered item to Zureva in between
+        bool taken;
+    };
+    const Case cases[] = {{"kept from the giver", false, true}, {"no longer with the giver", true, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        CollectionWorld w;
+        Item* offered = w.addItem(3);
+        Item* first = w.addItem(0);
+        Item* other = w.addItem(4);
+        Character& mr = w.holdOut(MrBlixIndex, offered);
+        ASSERT_TRUE(w.press(5));
+        w.ticks(3);
+        // Zureva takes control holding out another item the point accepts; Mr Blix's offered item moves on a slot.
+        Character& zureva = w.holdOut(ZurevaIndex, other);
+        mr.items[0] = first;
+        mr.items[1] = k.handedOn ? nullptr : offered;
+        if (k.handedOn) zureva.items[1] = offered;
+        w.ticks(4);  // 6 .. 9
+        ASSERT_TRUE(w.prop(5).armed);
+        w.tick();  // 10
+        EXPECT_FALSE(w.prop(5).armed);
+        EXPECT_EQ(w.state.collectionFlags[3 - 2], k.taken);
+        EXPECT_FALSE(w.state.collectionFlags[4 - 2]) << "nothing taken from the current Character";
+        EXPECT_EQ(mr.items[0], first);
+        EXPECT_EQ(mr.items[1], nullptr);
+        EXPECT_EQ(zureva.items[0], other);
+        EXPECT_EQ(zureva.items[1], k.handedOn ? offered : nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace blixes
