@@ -10,6 +10,7 @@
 #include "data/EntitiesFile.h"
 #include "data/EntityDefinition.h"
 #include "data/Picture.h"
+#include "data/PictureLimits.h"
 #include "data/StageFile.h"
 #include "render/Images.h"
 #include "render/SpriteStrip.h"
@@ -18,9 +19,13 @@ namespace blixes::fuzz {
 
 namespace {
 
-// What the game makes of every picture it accepts: a masked strip, and a stationary object's frames baked over the
-// StagePicture.
-void buildStrips(const Picture& picture) {
+// What the game makes of a picture it accepts for strips (an animation or a Stage's object): a masked strip, and a
+// stationary object's frames baked over the StagePicture. One too large for that is refused first.
+void buildStrips(const Picture& picture, std::string_view fileName) {
+    if (auto refused = refuseOversizedStrips(picture, fileName)) {
+        checkRefusal(*refused, fileName);
+        return;
+    }
     static const Surface stagePicture(64, 64);
     const SpriteStrip strip(picture);
     const BackdropStrip backdrop(picture, 1, 1, stagePicture);
@@ -34,7 +39,7 @@ void fuzzThd(std::span<const unsigned char> input) {
     // The fixed and stage pictures, read to their trailer.
     checkReader(input, "res/fuzz.thd", [](auto bytes, auto name) { return parseThd(bytes, name); }, writeThd,
                 ByteExact::Yes);
-    if (auto picture = parseThd(input, "res/fuzz.thd")) buildStrips(*picture);
+    if (auto picture = parseThd(input, "res/fuzz.thd")) buildStrips(*picture, "res/fuzz.thd");
 }
 
 void fuzzAnimationThd(std::span<const unsigned char> input) {
@@ -43,7 +48,7 @@ void fuzzAnimationThd(std::span<const unsigned char> input) {
                 [](auto bytes, auto name) { return parseThd(bytes, name, ThdReading::FramesOnly); }, writeThd,
                 ByteExact::No);
     if (auto picture = parseThd(input, "res/characters/fuzz/fuzz.thd", ThdReading::FramesOnly))
-        buildStrips(*picture);
+        buildStrips(*picture, "res/characters/fuzz/fuzz.thd");
 }
 
 void fuzzBmp(std::span<const unsigned char> input) {
@@ -53,6 +58,8 @@ void fuzzBmp(std::span<const unsigned char> input) {
     // The game draws what it accepts from a surface of its own.
     if (auto bitmap = parseBmp(input, "res/fuzz.bmp")) {
         fuzzCheck(bitmap->width > 0 && bitmap->height > 0, "a bitmap without pixels is accepted");
+        fuzzCheck(static_cast<std::int64_t>(bitmap->width) * bitmap->height <= MaxPicturePixels,
+                  "a bitmap larger than any StagePicture is accepted");
         (void)surfaceOf(*bitmap);
     }
 }
