@@ -3,7 +3,7 @@
 # runs one target, or all of them in turn, for SECONDS each (60 unless given), from the seeds of the demo res/ and
 # the regression inputs. A new finding is saved as a regression input under tests/fuzz/regressions/TARGET/, with a
 # one-line note of what it found; the exit status is 1 when anything was found.
-#   ./fuzz.sh [TARGET|all] [SECONDS]        FUZZ_JOBS=N runs N targets at once
+#   ./fuzz.sh [TARGET|all] [SECONDS]        FUZZ_JOBS=N runs N targets at once; FUZZ_FORK=N runs each in N processes
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh scripts/packages.txt scripts/fuzz-packages.txt
@@ -33,8 +33,13 @@ run_target() {
   mkdir -p "$corpus" "$findings" "$regressions"
   # Large pictures and backgrounds are cut to 64 KiB: the readers' checks come long before that.
   "$build/fuzz_$t" "$corpus" "$build/seeds/$t" "$regressions" -max_total_time="$seconds" -max_len=65536 \
-    -rss_limit_mb=4096 -timeout=20 -artifact_prefix="$findings/" -print_final_stats=1 >"$log" 2>&1 || true
-  echo "== $t: $(grep -m1 '^stat::number_of_executed_units' "$log" | awk '{print $2}') inputs in $seconds s"
+    -rss_limit_mb=4096 -timeout=20 -artifact_prefix="$findings/" -print_final_stats=1 \
+    ${FUZZ_FORK:+-fork=$FUZZ_FORK -ignore_crashes=0} >"$log" 2>&1 || true
+  local runs
+  runs=$(grep -m1 '^stat::number_of_executed_units' "$log" | awk '{print $2}' || true)
+  # A forked run reports its count on its progress lines instead.
+  [ -n "$runs" ] || runs=$(grep -oE '^#[0-9]+:' "$log" | tail -n 1 | tr -d '#:' || true)
+  echo "== $t: ${runs:-no} inputs in $seconds s"
   for artifact in "$findings"/*; do
     [ -f "$artifact" ] || continue
     name=$(basename "$artifact")
