@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer in build/fuzz and
-# runs one target, or all of them in turn, for SECONDS each (60 unless given), from the seeds of the demo res/ and
+# runs one target (or a comma-separated list), or all of them in turn, for SECONDS each (60 unless given), from the seeds of the demo res/ and
 # the regression inputs. A new finding is saved as a regression input under tests/fuzz/regressions/TARGET/, with a
 # one-line note of what it found; the exit status is 1 when anything was found.
-#   ./fuzz.sh [TARGET|all] [SECONDS]        FUZZ_JOBS=N runs N targets at once; FUZZ_FORK=N runs each in N processes
+#   ./fuzz.sh [TARGET[,TARGET...]|all] [SECONDS]        FUZZ_JOBS=N runs N targets at once; FUZZ_FORK=N runs each in N processes
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh scripts/packages.txt scripts/fuzz-packages.txt
@@ -22,8 +22,10 @@ rm -rf "$build/seeds" && "$build/fuzz_write_seeds" "$build/res" "$PWD/tests/fuzz
 if [ "$target" = all ]; then
   targets=$(cd "$build" && ls fuzz_* | sed -n 's/^fuzz_\(.*\)$/\1/p' | grep -v '^write_seeds$')
 else
-  [ -x "$build/fuzz_$target" ] || { echo "no fuzz target $target" >&2; exit 2; }
-  targets=$target
+  targets=${target//,/ }
+  for t in $targets; do
+    [ -x "$build/fuzz_$t" ] || { echo "no fuzz target $t" >&2; exit 2; }
+  done
 fi
 
 # Runs one target and moves its findings into the regression inputs; fails when it found something.
