@@ -19,6 +19,8 @@ namespace blixes::fuzz {
 
 namespace {
 
+constexpr std::int64_t FuzzedStripPixels = std::int64_t{1} << 20;
+
 // What the game makes of a picture it accepts for strips (an animation or a Stage's object): a masked strip, and a
 // stationary object's frames baked over the StagePicture. One too large for that is refused first.
 void buildStrips(const Picture& picture, std::string_view fileName) {
@@ -26,6 +28,9 @@ void buildStrips(const Picture& picture, std::string_view fileName) {
         checkRefusal(*refused, fileName);
         return;
     }
+    // The strips of larger pictures are made the same way, only slower: the fuzzer leaves them to the unit tests.
+    const FrameSize size = frameSizeOf(picture);
+    if (static_cast<std::int64_t>(size.width) * size.height * picture.frameCount() > FuzzedStripPixels) return;
     static const Surface stagePicture(64, 64);
     const SpriteStrip strip(picture);
     const BackdropStrip backdrop(picture, 1, 1, stagePicture);
