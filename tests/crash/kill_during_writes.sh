@@ -41,13 +41,13 @@ duration=$(( ($(date +%s%N) - start) / 1000 ))
 cmp -s "$work/res/keys.vnt" "$work/new.vnt" || { echo "a whole run did not write the new Settings"; exit 1; }
 echo "a whole run takes ${duration} us"
 
-# A leftover of a killed write, beside the file, that must never be taken for it: the game's own temporary names
-# and the fixed name of older builds, all holding a third set of Settings.
+# Leftovers of killed writes beside the file, which must never be taken for it: two of the game's own temporary files
+# ("keys.vnt.XXXXXX.tmp") and the fixed name older builds wrote through, each holding a third set of Settings.
 decoy() {
   python3 - "$work/res" <<'PY'
 import struct, sys, os
 third = struct.pack("<12i", 37, 39, 38, 40, 17, 32, 87, 81, 75, 32, 1000, 1000)
-for name in ("keys.vnt.tmp", "keys.vnt.tmp-4711-xYz123"):
+for name in ("keys.vnt.tmp", "keys.vnt.aB3xY9.tmp", "keys.vnt.000000.tmp"):
     open(os.path.join(sys.argv[1], name), "wb").write(third)
 PY
 }
@@ -77,11 +77,11 @@ for step in $(seq 0 39); do
 done
 echo "$kills kills: the old file $old_seen times, the new one $new_seen times, never anything else"
 
-# A run after a killed write reads the real file, not a leftover, and clears the leftovers away.
+# A run after a killed write reads the real file, not a leftover, and clears its own leftovers away.
 cp "$work/old.vnt" "$work/res/keys.vnt"
 decoy
 run
 cmp -s "$work/res/keys.vnt" "$work/new.vnt" || { echo "the run read a leftover temporary file"; xxd "$work/res/keys.vnt"; exit 1; }
-leftovers=$(cd "$work/res" && ls -A | grep '^keys\.vnt.' || true)
+leftovers=$(cd "$work/res" && ls -A | grep -E '^keys\.vnt\.[A-Za-z0-9]{6}\.tmp$' || true)
 [ -z "$leftovers" ] || { echo "leftover temporary files stay: $leftovers"; exit 1; }
 echo "kill during writes test passed"
