@@ -8,9 +8,6 @@
 namespace blixes {
 
 void registerDialogs(Game& game) {
-#ifdef BLIXES_HEBREW
-    game.hebrew = true;
-#endif
     auto states = std::make_shared<DialogStates>();
     using Procedure = WindowProcedure (*)(Game&, DialogStates&);
     const std::pair<int, Procedure> procedures[] = {

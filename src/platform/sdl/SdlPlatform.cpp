@@ -5,6 +5,7 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "platform/CodePage.h"
 #include "platform/Process.h"
 #include "platform/VirtualKeys.h"
 #include "platform/sdl/KeyMap.h"
@@ -33,8 +34,9 @@ SdlPlatform::~SdlPlatform() {
 }
 
 void SdlPlatform::openWindow(const std::string& title, int width, int height) {
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                               SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+    // The game's texts are in its code page; the window system takes UTF-8.
+    window_ = SDL_CreateWindow(toUtf8(title, textCodePage()).c_str(), SDL_WINDOWPOS_UNDEFINED,
+                               SDL_WINDOWPOS_UNDEFINED, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
     if (!window_) throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -158,7 +160,9 @@ void SdlPlatform::messageBox(const std::string& text, const std::string& caption
         case MessageIcon::Information: flags = SDL_MESSAGEBOX_INFORMATION; break;
     }
     SDL_ShowCursor(SDL_ENABLE);
-    SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), nullptr);
+    // Its texts too are in the game's code page.
+    SDL_ShowSimpleMessageBox(flags, toUtf8(caption, textCodePage()).c_str(), toUtf8(text, textCodePage()).c_str(),
+                             nullptr);
 }
 
 bool SdlPlatform::runProgramAndWait(const std::string& program, const std::vector<std::string>& arguments) {

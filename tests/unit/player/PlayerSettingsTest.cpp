@@ -76,7 +76,8 @@ TEST(PlayerSettings, StoringTheVolumeKeepsTheRestOfTheFile) {
         ASSERT_TRUE(storePlayerVolume(file, 850)) << c.name;
         EXPECT_EQ(test::readText(file), c.after) << c.name;
         EXPECT_EQ(loadPlayerSettings(file).volume, 850) << c.name;
-        EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp")) << c.name;
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+            EXPECT_EQ(entry.path(), file) << c.name << ": no temporary file is left";
     }
 }
 
