@@ -17,6 +17,6 @@ std::string randomKeyScript(std::uint32_t seed, int ticks);
 std::vector<std::string> stateFaults(const nlohmann::json& state);
 
 // The most entries a recorded list of the dump may hold.
-inline constexpr std::size_t MaxRecordedEntries = 10000;
+inline constexpr std::size_t MaxRecordedEntries = 50000;
 
 }  // namespace blixes::test

@@ -59,11 +59,11 @@ TEST(RandomPlayChecks, AStateThatBreaksAnInvariantIsReported) {
         {"enemies", {{{"x", -3.5}, {"y", 2.0}, {"width", 2}, {"height", 3}}}},
         {"sounds", nlohmann::json::array()},
     };
-    for (int i = 0; i < 10001; ++i) state["sounds"].push_back(i);
+    for (std::size_t i = 0; i <= MaxRecordedEntries; ++i) state["sounds"].push_back(i);
     const auto faults = stateFaults(state);
     const std::vector<std::string> expected = {
         "Character 1 is outside the TileGrid at 49, 10", "Character 1 has energy 5", "Item 1 is held twice",
-        "an Enemy is outside the TileGrid at -3.500000, 2.000000", "the list sounds holds 10001 entries"};
+        "an Enemy is outside the TileGrid at -3.500000, 2.000000", "the list sounds holds 50001 entries"};
     EXPECT_EQ(faults, expected);
     EXPECT_NE(randomKeyScript(7, 500), randomKeyScript(8, 500));
     EXPECT_EQ(randomKeyScript(7, 500), randomKeyScript(7, 500));
