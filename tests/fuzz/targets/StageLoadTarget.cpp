@@ -81,13 +81,17 @@ public:
         const int n = 1 + input[0] % DemoStageCount;
         const std::string path = stageFilePath(n);
         write(path, input.subspan(1));
-        platform_->record().messageBoxes.clear();
+        const auto boxesShown = [this] {
+            const auto& boxes = platform_->record().messageBoxes;
+            return static_cast<std::int64_t>(boxes.size()) + boxes.dropped();
+        };
+        const std::int64_t boxesBefore = boxesShown();
         const bool loaded = loadStage(*game_, n);
         if (loaded) {
-            fuzzCheck(platform_->record().messageBoxes.empty(), "a Stage that loaded showed a refusal");
+            fuzzCheck(boxesShown() == boxesBefore, "a Stage that loaded showed a refusal");
             for (int t = 0; t < PlayedTicks; ++t) worldStep(*game_);
         } else {
-            fuzzCheck(!platform_->record().messageBoxes.empty(), "a Stage was refused without a message");
+            fuzzCheck(boxesShown() > boxesBefore, "a Stage was refused without a message");
             fuzzCheck(!game_->stage, "a refused Stage stays loaded");
         }
         unloadStage(*game_);
