@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets the machine up, builds with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and runs every test (unit, scenario, and the window tests under Xvfb).
+# and runs every test (unit, scenario, and the window tests under Xvfb alone and with openbox).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh

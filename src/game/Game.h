@@ -20,6 +20,7 @@
 #include "game/PasswordTable.h"
 #include "game/ShellFlags.h"
 #include "game/TickState.h"
+#include "platform/CodePage.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "render/InterfaceBar.h"
@@ -34,6 +35,12 @@
 
 namespace blixes {
 
+#ifdef BLIXES_HEBREW
+inline constexpr bool HebrewBuild = true;
+#else
+inline constexpr bool HebrewBuild = false;
+#endif
+
 // Builds a modal dialog's procedure for its template. The dialog closes itself through the
 // platform's endModal.
 using DialogFactory = std::function<WindowProcedure(int templateId)>;
@@ -45,7 +52,9 @@ struct Game {
 
     Platform& platform;
     Edition edition;
-    bool hebrew = false;  // the interface's language, fixed when the program is built
+    bool hebrew = HebrewBuild;  // the interface's language, fixed when the program is built
+    // The code page of the game's texts: 1255 in the Hebrew build, 1252 otherwise.
+    CodePage codePage() const { return hebrew ? CodePage::Hebrew1255 : CodePage::Western1252; }
     ShellFlags shell;
     Settings settings;
     DisplayRecords display;

@@ -219,6 +219,7 @@ void GameWindow::command(std::int64_t id) {
 int runGame(Game& game) {
     GameWindow window(game);
     Platform& p = game.platform;
+    p.setTextCodePage(game.codePage());
     p.createMainWindow("The Blixes", 800, 600, [&window](const Message& m) { return window.handle(m); });
     p.showMainWindow(ShowState::Maximized);
     return p.runMessageLoop();

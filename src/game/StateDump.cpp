@@ -1,6 +1,7 @@
 #include "game/StateDump.h"
 
 #include "game/GameTick.h"
+#include "platform/CodePage.h"
 
 namespace blixes {
 
@@ -28,7 +29,7 @@ nlohmann::ordered_json dumpGameState(const Game& game) {
     j["ExitReached"] = exitTestPasses(game);
     j["GameFinished"] = game.tick.gameFinished;
     j["PasswordIndex"] = game.passwordIndex;
-    j["TypedPassword"] = game.menu.typedPassword;
+    j["TypedPassword"] = toUtf8(game.menu.typedPassword, game.codePage());
     j["PasswordRejected"] = game.menu.passwordRejected;
     j["PasswordEntry"] = game.menu.passwordEntry;
     j["MenuSelection"] = game.menu.menuSelection;
@@ -57,7 +58,8 @@ nlohmann::ordered_json dumpGameState(const Game& game) {
     j["dialogRequests"] = requests;
     j["dialogLatches"] = latches;
     nlohmann::ordered_json table = nlohmann::ordered_json::array();
-    for (const PasswordEntry& e : game.passwords) table.push_back({{"name", e.name}, {"stage", e.stage}});
+    for (const PasswordEntry& e : game.passwords)
+        table.push_back({{"name", toUtf8(e.name, game.codePage())}, {"stage", e.stage}});
     j["PasswordTable"] = table;
     return j;
 }

@@ -16,6 +16,7 @@ namespace blixes {
 // the dialogs'), then a due timer.
 class LoopPlatform : public Platform {
 public:
+    void setTextCodePage(CodePage page) override { textCodePage_ = page; }
     void createMainWindow(const std::string& title, int width, int height, WindowProcedure procedure) override;
     int runMessageLoop() override;
     void postQuit(int code) override;
@@ -65,6 +66,7 @@ protected:
     // Gives the main window the focus, as showing it does.
     void activateMainWindow();
     bool mainWindowCreated() const { return static_cast<bool>(mainProcedure_); }
+    CodePage textCodePage() const { return textCodePage_; }
 
 private:
     struct Queued {
@@ -99,6 +101,7 @@ private:
     bool appFocused_ = false;
     bool destroyed_ = false;
     std::optional<int> quit_;
+    CodePage textCodePage_ = CodePage::Western1252;
 };
 
 }  // namespace blixes

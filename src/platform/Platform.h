@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CodePage.h"
 #include "platform/DisplayMode.h"
 #include "platform/Geometry.h"
 #include "platform/Message.h"
@@ -24,6 +25,8 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
+    // The code page of the texts the game hands over (the window's title, the message boxes); 1252 until set.
+    virtual void setTextCodePage(CodePage page) = 0;
     // Creates the main window (hidden) and sends it Create before returning.
     virtual void createMainWindow(const std::string& title, int width, int height, WindowProcedure procedure) = 0;
     virtual void showMainWindow(ShowState state) = 0;

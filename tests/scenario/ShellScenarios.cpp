@@ -1,6 +1,8 @@
 // Headless runs of the real program through its start-up, splash, focus changes and shut-down.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "SimRun.h"
 #include "data/Settings.h"
 
@@ -102,6 +104,23 @@ TEST(ShellScenario, SettingsAreWrittenBackUnchanged) {
     EXPECT_EQ(r.state["GameMode"]["displayFrequency"], 75);
 }
 
+// A settings write killed half-way left its temporary file beside res/keys.vnt: the game reads res/keys.vnt, not the
+// leftover, and its shut-down's write of the Settings removes the leftover.
+TEST(ShellScenario, ALeftoverOfAKilledSettingsWriteIsNeverReadAndTheNextWriteRemovesIt) {
+    SimFolder folder;
+    const auto settings = folder.readFile("res/keys.vnt");
+    Settings other = Settings::fromBytes(settings);
+    other.musicVolume = 123;
+    other.refreshRate = 75;
+    folder.writeFile("res/keys.vnt.Ab3dE9.tmp", settingsBytes(other));
+    auto r = folder.run({"--ticks", "3"});
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.state["Settings"]["MusicVolume"], 650);
+    EXPECT_EQ(r.state["Settings"]["RefreshRate"], Settings::fromBytes(settings).refreshRate);
+    EXPECT_EQ(folder.readFile("res/keys.vnt"), settings);
+    EXPECT_FALSE(std::filesystem::exists(folder.res() / "keys.vnt.Ab3dE9.tmp"));
+}
+
 TEST(ShellScenario, ShortSettingsFileLeavesTheRestAtZero) {
     SimFolder folder;
     // Eight keys and a refresh rate, then two stray bytes of the colour depth.
@@ -173,6 +192,30 @@ TEST(ShellScenario, SameSeedAndInputGiveTheSameState) {
     EXPECT_EQ(a.stateText, b.stateText);
     auto c = folder.run({"--ticks", "40", "--seed", "1235"}, script);
     EXPECT_NE(a.state["RandomSeed"], c.state["RandomSeed"]);
+}
+
+// Without --ticks, a run that plays a key script ends through the normal shut-down (the Settings are written) 200
+// ticks after the script's last event; --ticks sets another end, before or after that one.
+TEST(ShellScenario, AScriptedRunEnds200TicksAfterItsLastEventUnlessTicksSetsAnotherEnd) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> arguments;
+        int endTick;
+    };
+    const Case cases[] = {
+        {"no --ticks", {}, 231},
+        {"--ticks before the script's end", {"--ticks", "100"}, 100},
+        {"--ticks after it", {"--ticks", "300"}, 300},
+    };
+    const std::string script = "# Shift pressed and let go in the main menu\n30 down Shift\n31 up Shift\n# done\n";
+    for (const Case& c : cases) {
+        SimFolder folder;
+        const auto before = std::filesystem::last_write_time(folder.res() / "keys.vnt");
+        auto r = folder.run(c.arguments, script);
+        ASSERT_EQ(r.exitCode, 0) << c.what;
+        EXPECT_EQ(r.state["tick"], c.endTick) << c.what;
+        EXPECT_NE(std::filesystem::last_write_time(folder.res() / "keys.vnt"), before) << c.what;
+    }
 }
 
 TEST(ShellScenario, BadInputScriptIsRefusedWithItsLine) {

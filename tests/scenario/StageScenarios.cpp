@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "../support/SmallStage.h"
+#include "data/StageFile.h"
 #include "SimRun.h"
 
 namespace blixes::test {
@@ -40,6 +41,23 @@ TEST(StageScenario, AStageThatIsNotThereShowsItsMissingFile) {
     ASSERT_EQ(r.state["messageBoxes"].size(), 1u);
     EXPECT_EQ(r.state["messageBoxes"][0]["text"], "Missing The File res/Stage07/Stage07.bgd");
     EXPECT_EQ(r.state["tick"], 0);  // the program closed at once
+}
+
+// A stage file may name its pictures with any bytes, which the game reads as its code page (1252). A refusal naming
+// such a file reaches the state dump in UTF-8, like every text of the game there.
+TEST(StageScenario, ARefusalNamingAFileInTheGamesCodePageReachesTheDumpAsUtf8) {
+    SimFolder folder;
+    auto file = readStageFile(folder.res() / "Stage01/Stage01.vnt");
+    ASSERT_TRUE(file);
+    ASSERT_FALSE(file->props.empty());
+    file->props[0].name = "caf\xe9.thd";
+    folder.writeFile("res/Stage01/Stage01.vnt", writeStageFile(*file));
+    auto r = folder.run({"--stage", "1", "--ticks", "3"});
+    ASSERT_EQ(r.exitCode, 0);
+    ASSERT_FALSE(r.state.is_null()) << "the dump was written";
+    ASSERT_EQ(r.state["messageBoxes"].size(), 1u);
+    EXPECT_EQ(r.state["messageBoxes"][0]["text"], "res/Stage01/café.thd");
+    EXPECT_EQ(r.state["messageBoxes"][0]["caption"], "MissingFile");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real game in a real window under Xvfb, checks that its 800 x 600 window
-# appears and shows a picture, then closes it and checks the clean shut-down.
+# Starts the real game in a real window under Xvfb, checks that its window appears covering the screen and shows
+# a picture, then closes it and checks the clean shut-down.
 set -euo pipefail
 source "$(dirname "$0")/xvfb_common.sh" "$@"
 
@@ -34,23 +34,24 @@ if [ -n "$player" ]; then
 fi
 
 window=$(find_window 'The Blixes') || { echo "no window titled 'The Blixes' appeared"; cat "$work/game.log"; exit 1; }
-sleep 1
 
-geometry=$(xwininfo -id "$window")
-width=$(awk '/Width:/ {print $2}' <<<"$geometry")
-height=$(awk '/Height:/ {print $2}' <<<"$geometry")
-[ "$width" = 800 ] && [ "$height" = 600 ] || { echo "window is ${width}x${height}, not 800x600"; exit 1; }
+# Full screen: the window covers the whole screen, whatever its size, with a window manager or without one.
+state=$(wait_covers_screen "$window") || { echo "the window does not cover the ${screen} screen: $state"; exit 1; }
+echo "the window (x y width height map-state wm-state full-screen): $state"
 
-import -window "$window" "$work/shot.png"
+# The window shows what the game drew (a window that never presented stays black): the splash picture, a drawn
+# picture and not a flat fill, once its fade from black has begun.
+for _ in $(seq 50); do
+  import -window "$window" "$work/shot.png"
+  mean=$(convert "$work/shot.png" -format '%[fx:mean]' info:)
+  colours=$(convert "$work/shot.png" -format '%k' info:)
+  awk -v m="$mean" -v c="$colours" 'BEGIN { exit !(m > 0.05 && c > 200) }' && break
+  sleep 0.1
+done
 size=$(identify -format '%wx%h' "$work/shot.png")
-[ "$size" = 800x600 ] || { echo "screenshot is $size"; exit 1; }
-# The window shows what the game drew (a window that never presented stays black).
-mean=$(convert "$work/shot.png" -format '%[fx:mean]' info:)
-echo "window ${width}x${height}, mean brightness ${mean}"
+[ "$size" = "$screen" ] || { echo "screenshot is $size"; exit 1; }
+echo "mean brightness ${mean}, $colours colours"
 awk -v m="$mean" 'BEGIN { exit !(m > 0.05) }' || { echo "the window is black: nothing was presented"; exit 1; }
-# The splash picture is on screen: a drawn picture, not a flat fill.
-colours=$(convert "$work/shot.png" -format '%k' info:)
-echo "the window shows $colours colours"
 [ "$colours" -gt 200 ] || { echo "the window does not show the splash picture"; exit 1; }
 
 # Closing the window (Alt+F4) runs the normal shut-down, which writes the Settings.

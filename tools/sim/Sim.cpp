@@ -1,5 +1,6 @@
 #include "sim/Sim.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "game/GameWindow.h"
 #include "game/StageDump.h"
 #include "game/StateDump.h"
+#include "platform/CodePage.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "png/PngFile.h"
 
@@ -27,12 +29,28 @@ const char* iconName(MessageIcon icon) {
     return "";
 }
 
-nlohmann::ordered_json dumpRecord(const HeadlessPlatform& platform) {
+// A run without --ticks that plays a key script ends this many ticks after the script's last event.
+constexpr std::int64_t TicksAfterLastEvent = 200;
+
+// The tick a run ends after: --ticks, else TicksAfterLastEvent after the script's last event; 0 (no script either)
+// runs until the program quits by itself.
+std::int64_t endTick(const SimOptions& options, const std::vector<ScriptEvent>& script) {
+    if (options.ticks > 0) return options.ticks;
+    std::int64_t last = 0;
+    for (const ScriptEvent& e : script) last = std::max(last, e.tick);
+    return script.empty() ? 0 : last + TicksAfterLastEvent;
+}
+
+// The recorded platform calls. The texts the game handed over are in its code page and go out as UTF-8; the video
+// players' program is a path of this machine and goes out as it is.
+nlohmann::ordered_json dumpRecord(const HeadlessPlatform& platform, CodePage page) {
     const HeadlessRecord& r = platform.record();
+    const auto text = [page](const std::string& bytes) { return toUtf8(bytes, page); };
     nlohmann::ordered_json j;
     j["messageBoxes"] = nlohmann::ordered_json::array();
     for (const auto& m : r.messageBoxes)
-        j["messageBoxes"].push_back({{"text", m.text}, {"caption", m.caption}, {"icon", iconName(m.icon)}});
+        j["messageBoxes"].push_back(
+            {{"text", text(m.text)}, {"caption", text(m.caption)}, {"icon", iconName(m.icon)}});
     j["displayChanges"] = nlohmann::ordered_json::array();
     for (const auto& d : r.displayChanges) {
         nlohmann::ordered_json change{{"record", d.desktop ? "none" : "given"}, {"flags", d.flags}, {"tick", d.tick}};
@@ -40,13 +58,16 @@ nlohmann::ordered_json dumpRecord(const HeadlessPlatform& platform) {
         j["displayChanges"].push_back(change);
     }
     j["started"] = nlohmann::ordered_json::array();
-    for (const auto& s : r.started)
-        j["started"].push_back({{"program", s.program}, {"args", s.arguments}, {"tick", s.tick}});
+    for (const auto& s : r.started) {
+        nlohmann::ordered_json arguments = nlohmann::ordered_json::array();
+        for (const auto& a : s.arguments) arguments.push_back(text(a));
+        j["started"].push_back({{"program", s.program}, {"args", arguments}, {"tick", s.tick}});
+    }
     j["dialogsOpened"] = nlohmann::ordered_json::array();
     for (const auto& d : r.dialogsOpened) j["dialogsOpened"].push_back({{"template", d.templateId}, {"tick", d.tick}});
     j["sounds"] = nlohmann::ordered_json::array();
     for (const auto& s : r.sounds)
-        j["sounds"].push_back({{"clip", s.clip}, {"operation", s.operation}, {"tick", s.tick}});
+        j["sounds"].push_back({{"clip", text(s.clip)}, {"operation", s.operation}, {"tick", s.tick}});
     j["windowShows"] = nlohmann::ordered_json::array();
     for (const auto& s : r.windowShows)
         j["windowShows"].push_back(
@@ -55,7 +76,15 @@ nlohmann::ordered_json dumpRecord(const HeadlessPlatform& platform) {
     j["fadeFrames"] = nlohmann::ordered_json::array();
     for (const auto& f : r.fadeFrames)
         j["fadeFrames"].push_back({{"tick", f.tick}, {"meanBrightness", std::round(f.meanBrightness * 100) / 100}});
-    j["platformCalls"] = r.calls;
+    j["platformCalls"] = nlohmann::ordered_json::array();
+    for (const auto& c : r.calls) j["platformCalls"].push_back(text(c));
+    // Each list above holds its latest entries only; these are the earlier ones it let go.
+    j["recordsDropped"] = {
+        {"messageBoxes", r.messageBoxes.dropped()}, {"displayChanges", r.displayChanges.dropped()},
+        {"started", r.started.dropped()},           {"dialogsOpened", r.dialogsOpened.dropped()},
+        {"sounds", r.sounds.dropped()},             {"windowShows", r.windowShows.dropped()},
+        {"fadeFrames", r.fadeFrames.dropped()},     {"platformCalls", r.calls.dropped()},
+    };
     return j;
 }
 
@@ -84,7 +113,7 @@ int runSim(const SimOptions& options) {
 
         HeadlessOptions headless;
         if (options.input) headless.script = parseInputScript(readText(*options.input), options.input->string());
-        headless.tickLimit = options.ticks;
+        headless.tickLimit = endTick(options, headless.script);
         headless.wallClock = options.seed;
         fs::path shots;
         if (options.shots) {
@@ -115,12 +144,15 @@ int runSim(const SimOptions& options) {
             j["cursorVisible"] = platform.cursorVisible();
             j["modalDepth"] = platform.modalDepth();
             const auto gameState = dumpGameState(game);
-            const auto record = dumpRecord(platform);
+            const auto record = dumpRecord(platform, game.codePage());
             for (const auto& [key, value] : gameState.items()) j[key] = value;
             dumpStageState(game, j);
             for (const auto& [key, value] : record.items()) j[key] = value;
+            // Every text in the dump is UTF-8 by now; should a path of this machine not be, its stray bytes are
+            // replaced rather than the dump lost.
+            const std::string dump = j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
             std::ofstream out(state, std::ios::binary | std::ios::trunc);
-            out << j.dump(2) << '\n';
+            out << dump << '\n';
             if (!out) throw std::runtime_error("cannot write the state file " + state.string());
         }
         if (platform.stoppedIdle()) {

@@ -8,9 +8,6 @@
 namespace blixes {
 
 void registerDialogs(Game& game) {
-#ifdef BLIXES_HEBREW
-    game.hebrew = true;
-#endif
     auto states = std::make_shared<DialogStates>();
     using Procedure = WindowProcedure (*)(Game&, DialogStates&);
     const std::pair<int, Procedure> procedures[] = {
@@ -19,7 +16,7 @@ void registerDialogs(Game& game) {
         {151, stageCompleteDialog}, {152, soundSettingsDialog}, {154, colourQualityDialog},
     };
     for (const auto& [templateId, procedure] : procedures)
-        game.dialogFactories[templateId] = [&game, states, procedure](int) { return procedure(game, *states); };
+        game.dialogFactories[templateId] = [&game, states, p = procedure](int) { return p(game, *states); };
 }
 
 void openLoadingDialog(Game& game) {

@@ -5,7 +5,6 @@
 namespace blixes {
 
 // Builds every in-game dialog into the game's dialog factories, with one record of their states for the run.
-// A Hebrew build (BLIXES_HEBREW) also switches the game's language here.
 void registerDialogs(Game& game);
 
 // The loading dialog a start from the main menu opens: it shows the accepted password, loads the Stage StageNumber

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "platform/LoopPlatform.h"
+#include "platform/headless/BoundedLog.h"
 #include "platform/headless/InputScript.h"
 
 namespace blixes {
 
-// What a headless run records instead of doing.
+// What a headless run records instead of doing. Each list keeps its latest entries only (BoundedLog), so that a run
+// of any length stays in the same memory; the counts are of the whole run.
 struct HeadlessRecord {
     struct MessageBox {
         std::string text;
@@ -43,22 +45,22 @@ struct HeadlessRecord {
         ShowState state;
         std::int64_t tick;
     };
-    std::vector<MessageBox> messageBoxes;
-    std::vector<DisplayChange> displayChanges;
-    std::vector<Started> started;
-    std::vector<DialogOpened> dialogsOpened;
-    std::vector<SoundCall> sounds;
-    std::vector<Show> windowShows;
+    BoundedLog<MessageBox> messageBoxes;
+    BoundedLog<DisplayChange> displayChanges;
+    BoundedLog<Started> started;
+    BoundedLog<DialogOpened> dialogsOpened;
+    BoundedLog<SoundCall> sounds;
+    BoundedLog<Show> windowShows;
     // Each fade step shown: the tick it came in and the window's mean brightness (0..255) then.
     struct FadeStep {
         std::int64_t tick;
         double meanBrightness;
     };
-    std::vector<FadeStep> fadeFrames;
+    BoundedLog<FadeStep> fadeFrames;
     // Every call the game made to the machine, in order ("setTimer 0 50", "showCursor false", ...).
-    std::vector<std::string> calls;
-    int fadeSteps = 0;
-    int presents = 0;
+    BoundedLog<std::string> calls;
+    std::int64_t fadeSteps = 0;
+    std::int64_t presents = 0;
 };
 
 struct HeadlessOptions {

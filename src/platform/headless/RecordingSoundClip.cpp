@@ -119,7 +119,7 @@ std::optional<int> soundFileLength(const std::string& path) {
     return mp3Length(bytes);
 }
 
-RecordingSoundClip::RecordingSoundClip(std::string path, bool hasMedia, std::vector<HeadlessRecord::SoundCall>& log,
+RecordingSoundClip::RecordingSoundClip(std::string path, bool hasMedia, BoundedLog<HeadlessRecord::SoundCall>& log,
                                        const std::int64_t& clock, const std::int64_t& tick)
     : path_(std::move(path)), hasMedia_(hasMedia), log_(log), clock_(clock), tick_(tick) {
     if (hasMedia_) length_ = soundFileLength(path_).value_or(1000);

@@ -19,7 +19,7 @@ std::optional<int> soundFileLength(const std::string& path);
 // A file whose length cannot be read counts as 1 s long.
 class RecordingSoundClip final : public SoundClip {
 public:
-    RecordingSoundClip(std::string path, bool hasMedia, std::vector<HeadlessRecord::SoundCall>& log,
+    RecordingSoundClip(std::string path, bool hasMedia, BoundedLog<HeadlessRecord::SoundCall>& log,
                        const std::int64_t& clock, const std::int64_t& tick);
 
     void play() override;
@@ -39,7 +39,7 @@ private:
 
     std::string path_;
     bool hasMedia_;
-    std::vector<HeadlessRecord::SoundCall>& log_;
+    BoundedLog<HeadlessRecord::SoundCall>& log_;
     const std::int64_t& clock_;
     const std::int64_t& tick_;
     int length_ = 1000;

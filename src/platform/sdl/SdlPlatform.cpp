@@ -5,12 +5,26 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "platform/CodePage.h"
 #include "platform/Process.h"
 #include "platform/VirtualKeys.h"
 #include "platform/sdl/KeyMap.h"
 #include "platform/sdl/SdlSoundClip.h"
 
 namespace blixes {
+namespace {
+
+// How long the window system may take to give the game's window the focus back after a child program, and how
+// often it is asked meanwhile.
+constexpr std::int64_t FocusReturnMs = 2000;
+constexpr Uint32 FocusPollMs = 10;
+
+int keepUnlessFocusChange(void* /*unused*/, SDL_Event* event) {
+    return !(event->type == SDL_WINDOWEVENT && (event->window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                                                event->window.event == SDL_WINDOWEVENT_FOCUS_LOST));
+}
+
+}  // namespace
 
 SdlPlatform::SdlPlatform() {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -33,8 +47,9 @@ SdlPlatform::~SdlPlatform() {
 }
 
 void SdlPlatform::openWindow(const std::string& title, int width, int height) {
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                               SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+    // The game's texts are in its code page; the window system takes UTF-8.
+    window_ = SDL_CreateWindow(toUtf8(title, textCodePage()).c_str(), SDL_WINDOWPOS_UNDEFINED,
+                               SDL_WINDOWPOS_UNDEFINED, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
     if (!window_) throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -59,8 +74,7 @@ void SdlPlatform::showMainWindow(ShowState state) {
     shown_ = true;
     SDL_ShowWindow(window_);
     SDL_RestoreWindow(window_);
-    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0)
-        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) fillDisplay();
     SDL_RaiseWindow(window_);
     invalidate();
     present();
@@ -129,7 +143,7 @@ void SdlPlatform::changeDisplayMode(const DisplayMode* mode, int /*flags*/) {
     DisplayMode desktop = currentDisplayMode();
     if (!mode || (mode->pelsWidth == desktop.pelsWidth && mode->pelsHeight == desktop.pelsHeight)) {
         presentDepth_ = mode && (mode->fields & DisplayMode::BitsPerPelField) ? mode->bitsPerPel : 32;
-        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        fillDisplay();
         present();
         return;
     }
@@ -144,8 +158,22 @@ void SdlPlatform::changeDisplayMode(const DisplayMode* mode, int /*flags*/) {
         present();
         return;
     }
-    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    fillDisplay();
     present();
+}
+
+void SdlPlatform::fillDisplay() {
+    // A window manager makes a full-screen window as large as the display; without one the window keeps the size
+    // and place it has, so it is first moved and sized over the whole display itself.
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) {
+        int index = SDL_GetWindowDisplayIndex(window_);
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(index < 0 ? 0 : index, &bounds) == 0) {
+            SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+            SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        }
+    }
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void SdlPlatform::messageBox(const std::string& text, const std::string& caption, MessageIcon icon) {
@@ -158,21 +186,40 @@ void SdlPlatform::messageBox(const std::string& text, const std::string& caption
         case MessageIcon::Information: flags = SDL_MESSAGEBOX_INFORMATION; break;
     }
     SDL_ShowCursor(SDL_ENABLE);
-    SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), nullptr);
+    // Its texts too are in the game's code page.
+    SDL_ShowSimpleMessageBox(flags, toUtf8(caption, textCodePage()).c_str(), toUtf8(text, textCodePage()).c_str(),
+                             nullptr);
 }
 
 bool SdlPlatform::runProgramAndWait(const std::string& program, const std::vector<std::string>& arguments) {
     bool started = spawnAndWait(program, arguments);
-    // As when a child program's window closes, the game's window is active again; its focus handling switches the
-    // display back and shows it. What happened on the screen meanwhile is painted over again.
-    if (window_ && shown_) {
-        SDL_RestoreWindow(window_);
-        SDL_RaiseWindow(window_);
-        SDL_SetWindowInputFocus(window_);
-        activateMainWindow();
-    }
+    if (window_ && shown_) takeFocusBack();
+    // What happened on the screen meanwhile is painted over again.
     invalidate();
     return started;
+}
+
+void SdlPlatform::takeFocusBack() {
+    // The child's window took the focus and is gone again; the window system's reports of that, queued while the
+    // child ran, are taken in and dropped: a focus loss that is over must not minimise the game.
+    SDL_PumpEvents();
+    SDL_FilterEvents(keepUnlessFocusChange, nullptr);
+    // As when a child program's window closes, the game's window is in front and active again.
+    SDL_ShowWindow(window_);
+    SDL_RestoreWindow(window_);
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) fillDisplay();
+    SDL_RaiseWindow(window_);
+    SDL_SetWindowInputFocus(window_);
+    // The focus changes reported until the window has the focus (or the window system has had its time) belong to
+    // this hand-back too.
+    const std::int64_t deadline = now() + FocusReturnMs;
+    while (SDL_GetKeyboardFocus() != window_ && now() < deadline) {
+        SDL_Delay(FocusPollMs);
+        SDL_PumpEvents();
+    }
+    SDL_FilterEvents(keepUnlessFocusChange, nullptr);
+    // The game's focus handling switches the display back and shows the window.
+    activateMainWindow();
 }
 
 std::int64_t SdlPlatform::wallClockSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }

@@ -42,6 +42,10 @@ protected:
 
 private:
     void handle(const SDL_Event& event);
+    // Full screen at the desktop's own mode, the window covering the whole display.
+    void fillDisplay();
+    // After a child program: the game's window in front with the focus, the child's focus changes forgotten.
+    void takeFocusBack();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -13,7 +13,7 @@ protected:
         return RecordingSoundClip(path, hasMedia, log, clock, tick);
     }
     test::TempFolder folder{"recording-clip"};
-    std::vector<HeadlessRecord::SoundCall> log;
+    BoundedLog<HeadlessRecord::SoundCall> log;
     std::int64_t clock = 0;
     std::int64_t tick = 7;
 };

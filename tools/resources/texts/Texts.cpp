@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "data/ByteWriter.h"
-#include "resources/texts/CodePages.h"
+#include "platform/CodePage.h"
 
 namespace blixes {
 namespace {
@@ -35,7 +35,7 @@ void buildHelp(const std::filesystem::path& sourceFile, const std::filesystem::p
     for (std::size_t k = 0; k < items.size(); ++k) {
         std::string bytes;
         try {
-            bytes = encode(items[k], page);
+            bytes = fromUtf8(items[k], page);
         } catch (const std::runtime_error& e) {
             throw std::runtime_error(sourceFile.string() + ", item " + std::to_string(k + 1) + ": " + e.what());
         }
@@ -58,7 +58,7 @@ void buildCredits(const std::filesystem::path& sourceFile, const std::filesystem
         text.pop_back();
     std::string bytes;
     try {
-        bytes = encode(text, page);
+        bytes = fromUtf8(text, page);
     } catch (const std::runtime_error& e) {
         throw std::runtime_error(sourceFile.string() + ": " + e.what());
     }
