@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "SimRun.h"
@@ -23,6 +24,10 @@ struct DemoStage {
     int stage;
     int finishTick;  // the tick after the last Character steps into the exit: the Stage is complete
 };
+
+void PrintTo(const DemoStage& demo, std::ostream* out) {
+    *out << "Stage " << demo.stage << " to tick " << demo.finishTick;
+}
 
 // The shots of each Stage by tick, as FNV-1a 64 checksums of the PNG files.
 const std::map<int, std::map<int, std::uint64_t>> RecordedShots = {
