@@ -1,11 +1,11 @@
 #include "game/GameTick.h"
 
 
+#include "drawing/ColourFade.h"
 #include "game/GameFrame.h"
 #include "game/PlayStep.h"
 #include "game/dialogs/DialogShortcuts.h"
 #include "platform/VirtualKeys.h"
-#include "render/ColourFade.h"
 
 namespace blixes {
 namespace {

@@ -4,19 +4,19 @@
 #include "data/EnemyList.h"
 #include "data/EntitiesFile.h"
 #include "data/EntityDefinition.h"
+#include "drawing/ColourFade.h"
 #include "game/GameFrame.h"
 #include "game/GameTick.h"
 #include "game/KeyboardControl.h"
-#include "game/dialogs/DialogShortcuts.h"
 #include "game/MenuLoader.h"
 #include "game/Refusal.h"
-#include "game/dialogs/RegisterDialogs.h"
 #include "game/StageLoader.h"
+#include "game/dialogs/DialogShortcuts.h"
+#include "game/dialogs/RegisterDialogs.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/MenuStart.h"
-#include "render/BrickBackdrop.h"
-#include "render/ColourFade.h"
 #include "platform/Files.h"
+#include "render/BrickBackdrop.h"
 
 namespace blixes {
 

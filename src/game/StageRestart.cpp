@@ -7,8 +7,8 @@
 #include "data/StageFile.h"
 #include "data/StageFolder.h"
 #include "data/StageValidation.h"
-#include "enemies/RandomBetween.h"
 #include "game/Refusal.h"
+#include "platform/RandomBetween.h"
 #include "world/stages/LoaderAdjustments.h"
 #include "world/stages/LoaderTables.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "characters/Character.h"
-#include "render/Blitter.h"
+#include "drawing/Blitter.h"
 #include "world/CameraView.h"
 
 namespace blixes {

@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "data/Picture.h"
-#include "enemies/Enemy.h"
-#include "enemies/Projectile.h"
+#include "drawing/Blitter.h"
+#include "drawing/FramePainter.h"
 #include "platform/Surface.h"
-#include "render/Blitter.h"
-#include "render/FramePainter.h"
 #include "world/Block.h"
+#include "world/Enemy.h"
 #include "world/Item.h"
 #include "world/LadderObject.h"
 #include "world/Machine.h"
 #include "world/Marker.h"
 #include "world/Mover.h"
+#include "world/Projectile.h"
 #include "world/Prop.h"
 #include "world/TileGrid.h"
 

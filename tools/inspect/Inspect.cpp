@@ -9,8 +9,8 @@
 #include "data/EntityDefinition.h"
 #include "data/FileBytes.h"
 #include "data/Picture.h"
-#include "game/Settings.h"
-#include "render/SpriteStrip.h"
+#include "data/Settings.h"
+#include "drawing/SpriteStrip.h"
 
 namespace blixes {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/dialogs/ButtonSet.h"
 
+#include "drawing/Blitter.h"
 #include "platform/VirtualKeys.h"
-#include "render/Blitter.h"
 
 namespace blixes {
 

@@ -16,7 +16,7 @@ void registerDialogs(Game& game) {
         {151, stageCompleteDialog}, {152, soundSettingsDialog}, {154, colourQualityDialog},
     };
     for (const auto& [templateId, procedure] : procedures)
-        game.dialogFactories[templateId] = [&game, states, procedure](int) { return procedure(game, *states); };
+        game.dialogFactories[templateId] = [&game, states, p = procedure](int) { return p(game, *states); };
 }
 
 void openLoadingDialog(Game& game) {

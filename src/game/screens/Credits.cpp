@@ -2,10 +2,10 @@
 
 #include "data/Bitmap.h"
 #include "data/TextPages.h"
+#include "drawing/Images.h"
 #include "game/Game.h"
 #include "game/Refusal.h"
 #include "platform/VirtualKeys.h"
-#include "render/Images.h"
 
 namespace blixes {
 namespace {

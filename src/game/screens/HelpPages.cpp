@@ -1,7 +1,7 @@
 #include "game/screens/HelpPages.h"
 
 #include "data/TextPages.h"
-#include "render/Blitter.h"
+#include "drawing/Blitter.h"
 #include "render/CharacterDrawing.h"
 
 namespace blixes {
