@@ -2,7 +2,10 @@
 // state at hand.
 #include <gtest/gtest.h>
 
+#include "../../support/PlaceCharacter.h"
+#include "../../support/PlainStage.h"
 #include "game/GameTick.h"
+#include "game/KeyboardControl.h"
 #include "game/dialogs/DialogProcedures.h"
 #include "game/dialogs/DialogShortcuts.h"
 #include "game/dialogs/RegisterDialogs.h"
@@ -129,6 +132,35 @@ TEST(HelpDialog, AFunctionKeySwitchesDialogsAndHelpReopensOnPageZero) {
     reopened.states.help.page = 4;
     reopened.open();
     EXPECT_EQ(reopened.states.help.page, 0);
+}
+
+// During play the Escape release that closes Help opens no Quit dialog, also when Escape was held down in play
+// before Help opened; the close leaves the next Escape release of play to be ignored, so that an Escape the
+// keyboard step saw go down is not taken for a request to quit.
+TEST(HelpDialog, TheEscapeReleaseThatClosesHelpDuringPlayOpensNoQuit) {
+    for (bool heldBefore : {true, false}) {
+        HelpGame g({vk::Escape});
+        g.game.stage = test::plainStage(1, 2000, 1000);
+        g.game.stageNumber = 1;
+        g.game.tick.stageStartTicks = 100;
+        g.game.settings.keyBindings = {37, 39, 38, 40, 17, 32, 87, 81};
+        for (int i = 0; i < 3; ++i) test::placeCharacter(g.game.party[i], 40 + 6 * i, 30, g.game.camera);
+        const auto escape = [&](bool down) {
+            g.platform.setKeyState(vk::Escape, down);
+            keyboardStep(g.game);
+        };
+        if (heldBefore) escape(true);
+        g.open();
+        keyboardStep(g.game);
+        EXPECT_FALSE(g.game.dialogs.request(DialogKind::Quit)) << heldBefore;
+        EXPECT_EQ(g.game.keyboard.escapeSwallow, !heldBefore) << heldBefore;
+        escape(true);
+        escape(false);
+        EXPECT_EQ(g.game.dialogs.request(DialogKind::Quit), heldBefore) << heldBefore;
+        escape(true);
+        escape(false);
+        EXPECT_TRUE(g.game.dialogs.request(DialogKind::Quit)) << heldBefore;
+    }
 }
 
 }  // namespace
