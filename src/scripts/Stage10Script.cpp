@@ -25,7 +25,7 @@ bool allSocketsHidden(ScriptContext& context) {
     return true;
 }
 
-bool socket(ScriptContext& context, Prop& prop, int propIndex) {
+bool itemSocket(ScriptContext& context, Prop& prop, int propIndex) {
     const int t = prop.triggerValue;
     if (t == 1) {
         const int item = propIndex - FirstSocket;
@@ -67,7 +67,7 @@ bool stage10Routine(ScriptContext& context, Prop& prop, int propIndex) {
         case 3:
         case 4:
         case 5:
-            return socket(context, prop, propIndex);
+            return itemSocket(context, prop, propIndex);
         default:
             return true;
     }

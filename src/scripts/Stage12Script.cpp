@@ -30,10 +30,11 @@ bool doorSocket(ScriptContext& context, Prop& prop, int propIndex) {
     if (t == 1 && takeItem(context, prop, ItemRange{propIndex, propIndex}) != ItemOffer::Accepted) return false;
     if (t == SocketHides) {
         hide(context, prop);
-        if (doorSocketsHidden(context))
+        if (doorSocketsHidden(context)) {
             prop.linkedBlock = SocketsDoor;
-        else
+        } else {
             finish(prop);
+        }
     } else if (t > SocketHides) {
         // Only the last socket filled gets this far.
         doorUp(context, prop);
