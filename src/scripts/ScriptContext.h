@@ -29,6 +29,9 @@ struct ScriptContext {
     std::function<void()> cameraPan;
     // Whether the Climb Up or Climb Down key is held, for the Mover steps the scripts run; left empty, neither is.
     std::function<bool()> climbKeyHeld;
+    // Saves the game at a checkpoint and sets the saved-game flag; the result tells whether the game was saved.
+    // Left empty, nothing is saved.
+    std::function<bool()> saveGame = {};
 
     int stageNumber() const { return stage.number; }
     Character& current() { return party[party.currentCharacter]; }
@@ -50,10 +53,10 @@ struct ScriptContext {
     void requestCameraPan() const {
         if (cameraPan) cameraPan();
     }
+    bool requestSaveGame() const { return saveGame ? saveGame() : false; }
 
     // What a Mover step run by a script needs: the Stage's grid and picture height, the Party and the Camera.
     MoverStepContext moverStepContext();
-
 };
 
 }  // namespace blixes
