@@ -110,9 +110,11 @@ void resetLadders(Stage& s, const std::vector<LadderRecord>& records) {
     if (!records.empty()) adjustLadders(s);
 }
 
-// Every Item lies still: none is rising any more.
+// Every Item lies still: none is rising any more, and one that was rising is back at its place.
 void stillItems(Stage& s) {
     for (auto& item : s.items) {
+        if (item->state > 0) item->y = item->storedY;
+        item->riseCounter = 0;
         item->frame = 0;
         item->state = 0;
     }
