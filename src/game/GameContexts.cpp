@@ -2,6 +2,7 @@
 
 #include "game/CharacterSwitch.h"
 #include "game/GameFrame.h"
+#include "game/SaveGame.h"
 #include "game/WorldContexts.h"
 #include "scripts/PropTrigger.h"
 #include "world/keypads/Keypad.h"
@@ -21,7 +22,8 @@ ScriptContext scriptContextOf(Game& game) {
                          game.hudRedrawRequested,
                          [&game] { drawGameFrame(game); },
                          [&game] { cameraPan(game); },
-                         [&p, up, down] { return p.keyDown(up) || p.keyDown(down); }};
+                         [&p, up, down] { return p.keyDown(up) || p.keyDown(down); },
+                         [&game] { return saveAtCheckpoint(game); }};
 }
 
 bool runPropTrigger(Game& game, int p) {

@@ -35,6 +35,8 @@ const std::vector<FuzzTarget>& fuzzTargets() {
         {"frames", fuzzBorderFrames, {"frames"}},
         {"background", fuzzBackground, {"Stage*/*.bgd"}},
         {"stage_file", fuzzStageFile, {"Stage*/Stage*.vnt"}},
+        // The demo holds no saved game: its seeds are kept under tests/fuzz/seeds/saved_game/.
+        {"saved_game", fuzzSavedGame, {}},
         {"entities", fuzzEntities, {"Entities.vnt"}},
         {"ety", fuzzEty, {"characters/*/*.ety", "enemies/*/*.ety", "enemies/*.ety"}},
         {"enemy_list", fuzzEnemyList, {"enemies/Enemies.emy"}},

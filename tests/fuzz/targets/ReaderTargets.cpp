@@ -11,7 +11,9 @@
 #include "data/EntityDefinition.h"
 #include "data/Picture.h"
 #include "data/PictureLimits.h"
+#include "data/SavedGameFile.h"
 #include "data/StageFile.h"
+#include "data/StageValidation.h"
 #include "drawing/Images.h"
 #include "drawing/SpriteStrip.h"
 
@@ -84,6 +86,16 @@ void fuzzBackground(std::span<const unsigned char> input) {
 void fuzzStageFile(std::span<const unsigned char> input) {
     checkReader(input, "res/Stage01/Stage01.vnt", [](auto bytes, auto name) { return parseStageFile(bytes, name); },
                 writeStageFile, ByteExact::Yes);
+}
+
+void fuzzSavedGame(std::span<const unsigned char> input) {
+    static constexpr const char* Path = "res/Stage12/Stage12.sav";
+    checkReader(input, Path, [](auto bytes, auto name) { return parseSavedGame(bytes, name); }, writeSavedGame,
+                ByteExact::Yes);
+    // What the reader accepts, the restart holds to its TileGrid before it trusts it; a fault is refused with the
+    // stage file's message.
+    if (auto saved = parseSavedGame(input, Path))
+        if (auto refused = validateSavedGame(*saved, 8, Path)) checkRefusal(*refused, Path);
 }
 
 void fuzzEntities(std::span<const unsigned char> input) {

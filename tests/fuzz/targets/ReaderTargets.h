@@ -10,6 +10,8 @@ void fuzzBmp(std::span<const unsigned char> input);
 void fuzzBorderFrames(std::span<const unsigned char> input);
 void fuzzBackground(std::span<const unsigned char> input);
 void fuzzStageFile(std::span<const unsigned char> input);
+// A saved game, read, written back and held to its TileGrid as a restart holds it.
+void fuzzSavedGame(std::span<const unsigned char> input);
 void fuzzEntities(std::span<const unsigned char> input);
 void fuzzEty(std::span<const unsigned char> input);
 void fuzzEnemyList(std::span<const unsigned char> input);

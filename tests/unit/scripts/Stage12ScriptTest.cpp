@@ -109,7 +109,7 @@ TEST(ScriptStage12, ASocketOfferedTheWrongItemKeepsItWithTheCharacterAndReportsF
 TEST(ScriptStage12, TheCheckpointTakesItem3AndSavesTheGameOnceWithItsPropUsed) {
     Stage12World w;
     int saves = 0;
-    w.context.saveGame = [&] {
+    w.context.saveAtCheckpoint = [&] {
         ++saves;
         const Prop& checkpoint = w.prop(6);
         EXPECT_EQ(checkpoint.triggerValue, -1) << "saved finished";
