@@ -6,6 +6,7 @@
 
 #include "DataTestFiles.h"
 #include "SavedGameTestFiles.h"
+#include "StageRefusalChecks.h"
 #include "data/SavedGameFile.h"
 
 namespace blixes {
@@ -196,10 +197,7 @@ TEST(SavedGameFile, RefusesCorruptSavedGamesWithTheStageFilesMessageAndShutsDown
             << c.fixture;
         EXPECT_EQ(e.path, FileName) << c.fixture;
         EXPECT_EQ(e.message.text, e.detail) << c.fixture;
-        EXPECT_EQ(e.message.caption, "") << c.fixture;
-        EXPECT_TRUE(e.message.errorIcon) << c.fixture;
-        EXPECT_TRUE(e.message.ownedByMainWindow) << c.fixture;
-        EXPECT_EQ(e.after, AfterRefusal::ShutDown) << c.fixture;
+        datatest::expectStageRefusalBox(e, c.fixture);
     }
 }
 
@@ -215,10 +213,7 @@ TEST(SavedGameFile, AMissingSavedGameGivesMissingTheFileAndShutsDown) {
     const DataError& e = saved.error();
     EXPECT_TRUE(e.missing);
     EXPECT_EQ(e.message.text, "Missing The File " + path.generic_string());
-    EXPECT_EQ(e.message.caption, "");
-    EXPECT_TRUE(e.message.errorIcon);
-    EXPECT_TRUE(e.message.ownedByMainWindow);
-    EXPECT_EQ(e.after, AfterRefusal::ShutDown);
+    datatest::expectStageRefusalBox(e);
 }
 
 }  // namespace

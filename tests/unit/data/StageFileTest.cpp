@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "DataTestFiles.h"
+#include "StageRefusalChecks.h"
 #include "StageTestFiles.h"
 #include "data/StageFile.h"
 
@@ -265,10 +266,7 @@ TEST(StageFile, RefusesCorruptStageFilesAndShutsDown) {
                     HasSubstr(std::string(FileName) + ": at byte " + std::to_string(c.offset) + ", " + c.fault))
             << c.fixture;
         EXPECT_EQ(e.message.text, e.detail) << c.fixture;
-        EXPECT_EQ(e.message.caption, "") << c.fixture;
-        EXPECT_TRUE(e.message.errorIcon) << c.fixture;
-        EXPECT_TRUE(e.message.ownedByMainWindow) << c.fixture;
-        EXPECT_EQ(e.after, AfterRefusal::ShutDown) << c.fixture;
+        datatest::expectStageRefusalBox(e, c.fixture);
     }
 }
 
@@ -284,10 +282,7 @@ TEST(StageFile, AMissingStageFileGivesMissingTheFileAndShutsDown) {
     const DataError& e = stage.error();
     EXPECT_TRUE(e.missing);
     EXPECT_EQ(e.message.text, "Missing The File " + path.generic_string());
-    EXPECT_EQ(e.message.caption, "");
-    EXPECT_TRUE(e.message.errorIcon);
-    EXPECT_TRUE(e.message.ownedByMainWindow);
-    EXPECT_EQ(e.after, AfterRefusal::ShutDown);
+    datatest::expectStageRefusalBox(e);
 }
 
 }  // namespace
