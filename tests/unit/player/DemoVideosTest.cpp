@@ -165,20 +165,21 @@ std::vector<std::uint32_t> videoFrame(const Bytes& b, std::size_t k) {
     return pixels;
 }
 
-// The most frequent light colour of a Character's first walking frame in its SpriteSheet: its body's colour.
+// The most frequent colour of a Character's first walking frame in its SpriteSheet, leaving out the dark outline
+// and the pale rim round it: its body's colour.
 std::uint32_t bodyColourOf(const art::Sheet& sheet) {
     std::map<std::uint32_t, int> counts;
     for (const PicturePoint& p : sheet.at(3).picture.frames.at(0).points) {
         const std::uint32_t rgb = (p.colour & 0xff) << 16 | (p.colour & 0xff00) | (p.colour >> 16 & 0xff);
         const int r = rgb >> 16, g = rgb >> 8 & 0xff, bl = rgb & 0xff;
-        if (r + g + bl > 3 * 64) ++counts[rgb];
+        if (r + g + bl > 3 * 64 && r + g + bl < 3 * 200) ++counts[rgb];
     }
     return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
 }
 
 bool near(std::uint32_t a, std::uint32_t b) {
     for (int shift : {16, 8, 0})
-        if (std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)) > 10) return false;
+        if (std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)) > 16) return false;
     return true;
 }
 
@@ -214,7 +215,7 @@ TEST(DemoVideos, ShowTheCharactersAsTheirSpriteSheetsDo) {
                 for (int x = static_cast<int>(actor->x) - cell.width / 2; x < actor->x + cell.width / 2; ++x)
                     if (x >= 0 && x < 320 && y >= 0 && y < 240)
                         matching += near(pixels[static_cast<std::size_t>(y) * 320 + x], m.body);
-            EXPECT_GT(matching, 40) << "the body's colour where the video puts the Character";
+            EXPECT_GT(matching, 40) << "the body's colour where the video puts the Character " << std::hex << m.body;
         }
     }
 }

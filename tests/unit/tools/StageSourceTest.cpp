@@ -292,6 +292,14 @@ TEST(StageSource, BrokenSourcesAreRefusedWithTheFileAndTheFault) {
              o["enemies"] = {{{"index", 0}, {"rect", {30, 41, 33, 44}}, {"kind", 8}, {"range", {-2, 5}}}};
          },
          5, "objects.json", "enemy kind 8 is not one of the 8 kinds"},
+        {"unknown-look", [](std::string&, Json& o) { o["look"] = "volcano"; }, 5, "objects.json",
+         "unknown look \"volcano\" (the looks are valley, frozen, clockwork, powerStation, mine)"},
+        {"decoration-of-another-world",
+         [](std::string&, Json& o) {
+             o["look"] = "clockwork";
+             o["decor"] = {{{"style", "mushrooms"}, {"at", {10, 45}}}};
+         },
+         5, "objects.json", "decor[0]: a mushrooms does not belong in the clockwork look"},
         {"character-outside-the-map",
          [](std::string&, Json& o) {
              o["characters"]["Mr Blix"] = {80, 35};
