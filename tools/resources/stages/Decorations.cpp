@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "resources/interface/Heroes.h"
 #include "resources/interface/Scenery.h"
 #include "resources/stages/CellRegions.h"
 
@@ -182,6 +183,59 @@ void timbers(cairo_t* cr, double x, double y, double s) {
     fillInked(cr, shade(wood, 0.08), 1.5);
 }
 
+// A stone tablet standing on the ground, carved with the Blixes in a row: an order the world shows the player.
+void tablet(cairo_t* cr, double x, double y, const nlohmann::json& figures) {
+    const double n = static_cast<double>(figures.size()), w = 22 * n + 14, h = 52;
+    const double left = x - w / 2, top = y - h - 4;
+    roundedRectPath(cr, left - 3, y - 6, w + 6, 8, 2);
+    fillInked(cr, Rgb{0.52, 0.50, 0.48}, 1.4);
+    cairo_move_to(cr, left, y - 5);
+    cairo_line_to(cr, left, top + 10);
+    cairo_curve_to(cr, left, top - 2, left + w, top - 2, left + w, top + 10);
+    cairo_line_to(cr, left + w, y - 5);
+    cairo_close_path(cr);
+    fillInked(cr, Rgb{0.74, 0.72, 0.68}, 1.8);
+    roundedRectPath(cr, left + 4, top + 6, w - 8, h - 12, 4);
+    setColour(cr, Rgb{0.50, 0.48, 0.46}, 0.6);
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const std::string who = figures[i].get<std::string>();
+        const double fx = left + 14 + 22 * static_cast<double>(i), feet = y - 10;
+        Pose pose;
+        pose.face = Face::Smile;
+        pose.lookX = 0;
+        if (who == "Little Blix") drawLittleBlix(cr, fx, feet, 0.38, pose);
+        if (who == "Zureva") drawZureva(cr, fx, feet, 0.36, pose);
+        if (who == "Mr Blix") drawMrBlix(cr, fx, feet, 0.34, pose);
+        if (who == "Mr Blix head up") {
+            pose.headUp = 28;
+            drawMrBlix(cr, fx, feet, 0.34, pose);
+        }
+    }
+}
+
+void warningSign(cairo_t* cr, double x, double y) {
+    roundedRectPath(cr, x - 2.5, y - 34, 5, 36, 2);
+    fillInked(cr, Rgb{0.55, 0.56, 0.58}, 1.5);
+    cairo_move_to(cr, x, y - 58);
+    cairo_line_to(cr, x + 15, y - 32);
+    cairo_line_to(cr, x - 15, y - 32);
+    cairo_close_path(cr);
+    fillFlatInked(cr, Rgb{0.86, 0.14, 0.12}, 1.8);
+    cairo_move_to(cr, x, y - 51);
+    cairo_line_to(cr, x + 9.5, y - 35);
+    cairo_line_to(cr, x - 9.5, y - 35);
+    cairo_close_path(cr);
+    setColour(cr, Rgb{1.0, 0.96, 0.86});
+    cairo_fill(cr);
+    roundedRectPath(cr, x - 1.6, y - 48, 3.2, 8, 1.4);
+    setColour(cr, palette::Outline);
+    cairo_fill(cr);
+    ellipsePath(cr, x, y - 37.5, 1.7, 1.7);
+    cairo_fill(cr);
+}
+
 void signpost(cairo_t* cr, double x, double y, const std::string& arrow) {
     roundedRectPath(cr, x - 2.5, y - 40, 5, 42, 2);
     fillInked(cr, Bark, 1.6);
@@ -238,6 +292,8 @@ void paintDecoration(cairo_t* cr, const Decoration& d) {
     if (d.style == "pipes") pipes(cr, x, y, s);
     if (d.style == "crates") crates(cr, x, y, s);
     if (d.style == "timbers") timbers(cr, x, y, s);
+    if (d.style == "tablet") tablet(cr, x, y, d.options.at("figures"));
+    if (d.style == "warning") warningSign(cr, x, y);
     if (d.style == "signpost")
         signpost(cr, x, y, d.options.contains("arrow") ? d.options.at("arrow").get<std::string>() : "right");
 }

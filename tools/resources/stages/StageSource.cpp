@@ -523,8 +523,21 @@ private:
                      options->at("scale").get<double>() > 4))
                     f.fail("option \"scale\" must be a number from 0.25 to 4");
                 checkChoice(f, *options, "arrow", {"left", "right", "down"});
+                if (options->contains("figures")) {
+                    const Json& figures = options->at("figures");
+                    if (!figures.is_array() || figures.empty() || figures.size() > 4)
+                        f.fail("option \"figures\" must be a list of one to four Blixes");
+                    for (const Json& name : figures) {
+                        const bool known = name.is_string() && (name == "Little Blix" || name == "Mr Blix" ||
+                                                                 name == "Mr Blix head up" || name == "Zureva");
+                        if (!known)
+                            f.fail("option \"figures\" takes \"Little Blix\", \"Mr Blix\", \"Mr Blix head up\" or "
+                                   "\"Zureva\"");
+                    }
+                }
                 d.options = *options;
             }
+            if (d.style == "tablet" && !d.options.contains("figures")) f.fail("a tablet needs \"figures\"");
             f.done();
             source_.decor.push_back(std::move(d));
         }
