@@ -167,6 +167,29 @@ void openSpace(cairo_t* cr, const StageLook& look, const CellMask& space, double
             }
             break;
     }
+    // The shade under every ceiling, so that a hall's top is dark enough for the key hints written over the view's
+    // top edge and the roof reads as overhead.
+    const Rgb dusk = shade(look.spaceBottom, -0.7);
+    for (int r = 1; r < space.rows(); ++r) {
+        for (int c = 0; c < space.cols();) {
+            if (!space.at(c, r) || space.at(c, r - 1)) {
+                ++c;
+                continue;
+            }
+            int end = c;
+            while (space.at(end + 1, r) && !space.at(end + 1, r - 1))
+                ++end;
+            const double y = r * Cell;
+            cairo_rectangle(cr, c * Cell, y, (end - c + 1) * Cell, 44);
+            cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + 44);
+            cairo_pattern_add_color_stop_rgba(g, 0, dusk.r, dusk.g, dusk.b, 0.55);
+            cairo_pattern_add_color_stop_rgba(g, 1, dusk.r, dusk.g, dusk.b, 0.0);
+            cairo_set_source(cr, g);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+            c = end + 1;
+        }
+    }
     roundedOutlinePath(cr, loops, 0);
     setColour(cr, shade(look.spaceBottom, -0.6), 0.35);
     cairo_set_line_width(cr, 16);
