@@ -208,6 +208,21 @@ TEST(Stage3Solution, LittleBlixHandsZurevaTheDownHandleFromTheShelf) {
     EXPECT_EQ(without.state["ExitReached"], false);
 }
 
+// Zureva takes the lower pad before he has hit the switches: it carries him into the vault once and is gone, and
+// with nobody left to throw at the farther switch the vault's ladder stays capped: the dead end the tower's note
+// warns of.
+TEST(Stage3Solution, ZurevaTakingTheLowerPadFirstIsShutInTheVault) {
+    SimFolder folder;
+    auto r = playStage3(folder, 200, stage3Keys("lose-zureva-vault.keys"));
+    ASSERT_EQ(r.exitCode, 0) << r.stateText;
+    const auto& s = r.state;
+    EXPECT_GT(s["characters"][2]["cellY"], 120) << "down in the vault";
+    EXPECT_EQ(s["characters"][2]["dead"], false);
+    EXPECT_EQ(s["props"][1]["visible"], false) << "the lower pad is gone";
+    EXPECT_EQ(s["props"][6]["triggerValue"], 0) << "the farther switch was never hit";
+    EXPECT_EQ(s["ladders"][7]["hidden"], true) << "the vault's ladder stays capped";
+}
+
 // Little Blix walks off the middle hall's edge into the gear pit: the spikes kill her and control passes on.
 TEST(Stage3Solution, TheGearPitLosesLittleBlix) {
     SimFolder folder;
