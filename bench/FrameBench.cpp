@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "characters/Movement.h"
+#include "drawing/ColourFade.h"
+#include "drawing/SpriteStrip.h"
 #include "game/GameWindow.h"
 #include "game/PlayStep.h"
 #include "game/StageLoader.h"
 #include "game/WorldContexts.h"
 #include "platform/Surface.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "render/ColourFade.h"
-#include "render/SpriteStrip.h"
 
 #include <filesystem>
 #include <memory>

@@ -3,8 +3,7 @@
 #include <array>
 
 #include "data/StageFile.h"
-#include "render/SpriteSheet.h"
-#include "world/CellBounds.h"
+#include "drawing/SpriteSheet.h"
 #include "world/CharacterBody.h"
 
 namespace blixes {
@@ -36,14 +35,12 @@ public:
     void placeForStage(const CharacterPlaceRecord& record, int pictureWidth, int pictureHeight);
     // The camera centred on the CellRect, clamped to the StagePicture, and the screen position from it.
     void centreCamera(int pictureWidth, int pictureHeight);
-    CellBounds bounds() const { return CellBounds{cellX, cellY, cellX + cellW, cellY + cellH}; }
 
     bool working = false;
     bool visible = true;
     bool arriving = false;
     int hurtLoops = 0;
     int pendingSound = -1;
-    bool facingRight = false;
     bool guarding = false;
     bool throwing = false;
     bool onHead = false;
@@ -52,7 +49,6 @@ public:
     bool throwWalk = false;
     bool hitting = false;
     bool hudDirty = false;
-    int frame = 0;
     int cameraX = 0;
     int riseTicks = 0;
     int throwFrame = -1;
@@ -89,5 +85,10 @@ struct Party {
     Character& operator[](int i) { return characters[static_cast<std::size_t>(i)]; }
     const Character& operator[](int i) const { return characters[static_cast<std::size_t>(i)]; }
 };
+
+// The Party's Characters as the stage objects and the Machines reach them.
+inline PartyBodies bodiesOf(Party& party) {
+    return PartyBodies{&party[0], &party[1], &party[2]};
+}
 
 }  // namespace blixes

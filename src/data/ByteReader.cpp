@@ -79,7 +79,7 @@ std::size_t ByteReader::checkCount(std::int32_t count, std::size_t countOffset, 
     return n;
 }
 
-std::string ByteReader::readName(std::string_view what, std::size_t maxLength) {
+std::string ByteReader::readName(std::string_view what, std::size_t maxLength, NameBytes bytes) {
     std::size_t at = offset_;
     std::string lengthWhat = "the length of " + std::string(what);
     std::int32_t length = readInt32(lengthWhat);
@@ -96,7 +96,7 @@ std::string ByteReader::readName(std::string_view what, std::size_t maxLength) {
     std::size_t textAt = offset_;
     auto text = readBytes(static_cast<std::size_t>(length), what);
     if (!ok()) return {};
-    if (auto zero = std::find(text.begin(), text.end(), 0); zero != text.end()) {
+    if (auto zero = std::find(text.begin(), text.end(), 0); bytes == NameBytes::FileName && zero != text.end()) {
         fail(textAt + static_cast<std::size_t>(zero - text.begin()), std::string(what) + " holds a zero byte");
         return {};
     }

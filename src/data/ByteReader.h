@@ -9,6 +9,10 @@
 
 namespace blixes {
 
+// What the text of a name may hold: a file's name never holds a zero byte; a name that is read and not used may
+// hold any bytes.
+enum class NameBytes { FileName, Any };
+
 // Reads the little-endian fields of one data file, checking every read against the end of the data.
 // The first fault stops the reading: it is kept as a message that names the file, the byte offset,
 // what was asked and what was there, and every later read gives zero or nothing. A reader checks
@@ -32,8 +36,8 @@ public:
                            std::size_t minRecordSize);
 
     // A name: a 32-bit length n, then n bytes of text without terminator. Refused when n is negative or more than
-    // maxLength, when the data ends first, or when the text holds a zero byte (it could not be a file name).
-    std::string readName(std::string_view what, std::size_t maxLength);
+    // maxLength, when the data ends first, or, for a file's name, when the text holds a zero byte.
+    std::string readName(std::string_view what, std::size_t maxLength, NameBytes bytes = NameBytes::FileName);
 
     // Moves to an absolute offset (at most the size of the data).
     void seek(std::size_t offset, std::string_view what);

@@ -27,12 +27,18 @@ std::string backgroundFileName(int stageNumber) {
 std::string stageFileName(int stageNumber) {
     return withStageDigits("Stage01.vnt", stageNumber);
 }
+std::string savedGameFileName(int stageNumber) {
+    return withStageDigits("Stage01.sav", stageNumber);
+}
 
 std::string backgroundFilePath(int stageNumber) {
     return stageFolder(stageNumber) + backgroundFileName(stageNumber);
 }
 std::string stageFilePath(int stageNumber) {
     return stageFolder(stageNumber) + stageFileName(stageNumber);
+}
+std::string savedGamePath(int stageNumber) {
+    return stageFolder(stageNumber) + savedGameFileName(stageNumber);
 }
 
 }  // namespace blixes

@@ -10,9 +10,12 @@ namespace blixes {
 std::string stageFolder(int stageNumber);
 std::string backgroundFileName(int stageNumber);
 std::string stageFileName(int stageNumber);
+// The saved game of the Stage's checkpoint, named the same way from "Stage01.sav".
+std::string savedGameFileName(int stageNumber);
 
 // The folder followed by the file's name: "res/Stage05/Stage05.bgd", "res/Stage05/Stage05.vnt".
 std::string backgroundFilePath(int stageNumber);
 std::string stageFilePath(int stageNumber);
+std::string savedGamePath(int stageNumber);
 
 }  // namespace blixes

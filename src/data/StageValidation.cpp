@@ -21,7 +21,8 @@ std::string spanText(std::string_view axis, CellSpan span) {
 
 class StageCheck {
 public:
-    explicit StageCheck(const StageFile& stage) : cols_(stage.gridCols()), rows_(stage.gridRows()) {}
+    // A TileGrid of cols x rows cells.
+    StageCheck(std::int64_t cols, std::int64_t rows) : cols_(cols), rows_(rows) {}
 
     bool ok() const { return !fault_; }
     const std::optional<std::string>& fault() const { return fault_; }
@@ -77,29 +78,47 @@ void checkObjects(StageCheck& check, std::string_view section, const std::vector
     }
 }
 
-void checkMover(StageCheck& check, const MoverRecord& r, std::size_t index) {
-    std::int64_t x = r.x, y = r.y, w = r.width, h = r.height;
-    std::string what = indexed("Mover", index) + " (kind " + std::to_string(r.kind) + ", x " + std::to_string(x) +
-                       ", y " + std::to_string(y) + ", width " + std::to_string(w) + ", height " + std::to_string(h);
-    if (MoverRecord::storesTravelBounds(r.kind))
-        what += ", low " + std::to_string(r.low) + ", high " + std::to_string(r.high);
-    what += ")";
+// "Mover 3 (kind 2, x 50, y 45, width 4, height 1, low -3, high 4)": a Mover as its record gives it, with its
+// travel bounds as stored when it has them.
+std::string moverText(std::size_t index, std::string_view kindName, std::int32_t kind, std::int64_t x, std::int64_t y,
+                      std::int64_t w, std::int64_t h, std::int64_t low, std::int64_t high) {
+    std::string what = indexed("Mover", index) + " (" + std::string(kindName) + " " + std::to_string(kind) + ", x " +
+                       std::to_string(x) + ", y " + std::to_string(y) + ", width " + std::to_string(w) + ", height " +
+                       std::to_string(h);
+    if (MoverRecord::storesTravelBounds(kind)) what += ", low " + std::to_string(low) + ", high " + std::to_string(high);
+    return what + ")";
+}
+
+// A Mover of a kind (or a state) at (x, y) of w x h; the travel bounds of a shuttle and of a lift are cells.
+void checkMover(StageCheck& check, const std::string& what, std::int64_t x, std::int64_t y, std::int64_t w,
+                std::int64_t h, std::int32_t kind, std::int64_t low, std::int64_t high) {
     check.noNegative(what, {x, y}, "coordinate");
     check.noNegative(what, {w, h}, "size");
     // A Mover stamps one row fewer than its height reaches.
     check.inGrid(what, "covers", {x, x + w}, {y, std::max(y, y + h - 1)});
-    if (r.kind == 2) {
+    if (kind == 2) {
         // Between its bounds a shuttle covers columns low to high. Where the room between them is not wider than
         // the shuttle, its turns (two columns back at once) carry it a column past a bound, to high - 1 - width on
         // the left or low + 1 + width on the right.
-        std::int64_t low = x + r.low, high = x + r.high;
         check.inGrid(what, "shuttles over", {std::min({x, low, high - 1 - w}), std::max({x + w, high, low + 1 + w})},
                      {y, std::max(y, y + h - 1)});
-    } else if (r.kind == 3) {
+    } else if (kind == 3) {
         // A lift travels between its top row low and its bottom row high.
-        std::int64_t low = y + r.low, high = y + r.high;
         check.inGrid(what, "travels over", {x, x + w}, {std::min(y, low), std::max(y + h - 1, high)});
     }
+}
+
+// A stage file's Mover: its travel bounds are offsets, from x for a shuttle and from y for a lift.
+void checkMover(StageCheck& check, const MoverRecord& r, std::size_t index) {
+    const std::int64_t from = r.kind == 2 ? r.x : r.y;
+    checkMover(check, moverText(index, "kind", r.kind, r.x, r.y, r.width, r.height, r.low, r.high), r.x, r.y, r.width,
+               r.height, r.kind, from + r.low, from + r.high);
+}
+
+void checkExit(StageCheck& check, const StageExitRecord& exit) {
+    check.rect("the StageExit (left " + std::to_string(exit.left) + ", top " + std::to_string(exit.top) + ", right " +
+                   std::to_string(exit.right) + ", bottom " + std::to_string(exit.bottom) + ")",
+               exit.left, exit.top, exit.right, exit.bottom);
 }
 
 void checkLadder(StageCheck& check, const LadderRecord& r, std::size_t index) {
@@ -126,33 +145,27 @@ void checkLadder(StageCheck& check, const LadderRecord& r, std::size_t index) {
     check.inGrid(what, reach, {r.x1, r.x2}, {top - 2, bottom});
 }
 
-void checkCharacters(StageCheck& check, const StageFile& stage) {
+void checkCharacter(StageCheck& check, std::size_t partyIndex, const CharacterPlaceRecord& r) {
     static constexpr std::array<const char*, 3> names = {"Little Blix", "Mr Blix", "Zureva"};
-    for (std::size_t i = 0; i < stage.characters.size() && check.ok(); ++i) {
-        const CharacterPlaceRecord& r = stage.characters[i];
-        // The stored width and height give way to the Character's own size.
-        std::string what =
-            std::string("the place of ") + names[i] + " (x " + std::to_string(r.x) + ", y " + std::to_string(r.y) + ")";
-        check.noNegative(what, {r.x, r.y}, "coordinate");
-        check.inGrid(what, "is at", {r.x, r.x}, {r.y, r.y});
-    }
+    // The stored width and height give way to the Character's own size.
+    std::string what = std::string("the place of ") + names.at(partyIndex) + " (x " + std::to_string(r.x) + ", y " +
+                       std::to_string(r.y) + ")";
+    check.noNegative(what, {r.x, r.y}, "coordinate");
+    check.inGrid(what, "is at", {r.x, r.x}, {r.y, r.y});
 }
 
-void checkEnemies(StageCheck& check, const StageFile& stage, int enemyKindCount) {
-    for (std::size_t i = 0; i < stage.enemies.size() && check.ok(); ++i) {
-        const EnemyRecord& r = stage.enemies[i];
-        std::string what = corners(indexed("Enemy", i), r.x1, r.y1, r.x2, r.y2);
-        check.rect(what, r.x1, r.y1, r.x2, r.y2);
-        if (check.ok() && (r.kind < 0 || r.kind >= enemyKindCount))
-            check.fail(indexed("Enemy", i) + " is of kind " + std::to_string(r.kind) +
-                       ", which has no entry in the enemy list of " + std::to_string(enemyKindCount) + " kinds");
-    }
+void checkEnemy(StageCheck& check, std::size_t index, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                std::int64_t y2, std::int32_t kind, int enemyKindCount) {
+    check.rect(corners(indexed("Enemy", index), x1, y1, x2, y2), x1, y1, x2, y2);
+    if (check.ok() && (kind < 0 || kind >= enemyKindCount))
+        check.fail(indexed("Enemy", index) + " is of kind " + std::to_string(kind) +
+                   ", which has no entry in the enemy list of " + std::to_string(enemyKindCount) + " kinds");
 }
 
 }  // namespace
 
 std::optional<std::string> validateStage(const StageFile& stage, int enemyKindCount) {
-    StageCheck check(stage);
+    StageCheck check(stage.gridCols(), stage.gridRows());
     // FillCells cuts a rectangle off at the right and bottom edges, but has no answer to a negative coordinate.
     for (std::size_t i = 0; i < stage.gridRects.size() && check.ok(); ++i) {
         const GridRectRecord& r = stage.gridRects[i];
@@ -163,12 +176,13 @@ std::optional<std::string> validateStage(const StageFile& stage, int enemyKindCo
     checkObjects(check, "Block", stage.blocks);
     for (std::size_t i = 0; i < stage.movers.size() && check.ok(); ++i)
         checkMover(check, stage.movers[i], i);
-    const StageExitRecord& exit = stage.exit;
-    check.rect("the StageExit (left " + std::to_string(exit.left) + ", top " + std::to_string(exit.top) + ", right " +
-                   std::to_string(exit.right) + ", bottom " + std::to_string(exit.bottom) + ")",
-               exit.left, exit.top, exit.right, exit.bottom);
-    checkCharacters(check, stage);
-    checkEnemies(check, stage, enemyKindCount);
+    checkExit(check, stage.exit);
+    for (std::size_t i = 0; i < stage.characters.size() && check.ok(); ++i)
+        checkCharacter(check, i, stage.characters[i]);
+    for (std::size_t i = 0; i < stage.enemies.size() && check.ok(); ++i) {
+        const EnemyRecord& r = stage.enemies[i];
+        checkEnemy(check, i, r.x1, r.y1, r.x2, r.y2, r.kind, enemyKindCount);
+    }
     checkObjects(check, "Machine", stage.machines);
     for (std::size_t i = 0; i < stage.ladders.size() && check.ok(); ++i)
         checkLadder(check, stage.ladders[i], i);
@@ -177,6 +191,34 @@ std::optional<std::string> validateStage(const StageFile& stage, int enemyKindCo
         check.rect(corners(indexed("Item", i), r.x1, r.y1, r.x2, r.y2), r.x1, r.y1, r.x2, r.y2);
     }
     return check.fault();
+}
+
+std::optional<std::string> validateSavedGame(const SavedGame& saved, int enemyKindCount) {
+    StageCheck check(saved.cols, saved.rows);
+    checkObjects(check, "Prop", saved.props);
+    checkObjects(check, "Block", saved.blocks);
+    for (std::size_t i = 0; i < saved.movers.size() && check.ok(); ++i) {
+        const SavedMoverRecord& r = saved.movers[i];
+        checkMover(check, moverText(i, "state", r.state, r.x, r.y, r.width, r.height, r.low, r.high), r.x, r.y,
+                   r.width, r.height, r.state, r.low, r.high);
+    }
+    checkExit(check, saved.exit);
+    for (std::size_t i = 0; i < saved.characters.size() && check.ok(); ++i)
+        checkCharacter(check, i, saved.characters[i].place);
+    for (std::size_t i = 0; i < saved.enemies.size() && check.ok(); ++i) {
+        const SavedEnemyRecord& r = saved.enemies[i];
+        checkEnemy(check, i, r.x1, r.y1, r.x2, r.y2, r.kind, enemyKindCount);
+    }
+    checkObjects(check, "Machine", saved.machines);
+    for (std::size_t i = 0; i < saved.ladders.size() && check.ok(); ++i)
+        checkLadder(check, saved.ladders[i], i);
+    return check.fault();
+}
+
+std::optional<DataError> validateSavedGame(const SavedGame& saved, int enemyKindCount, std::string_view path) {
+    auto fault = validateSavedGame(saved, enemyKindCount);
+    if (!fault) return std::nullopt;
+    return corruptFileError(DataFileKind::Stage, path, std::string(path) + ": " + *fault);
 }
 
 std::optional<DataError> validateStage(const StageFile& stage, int enemyKindCount, std::string_view path) {

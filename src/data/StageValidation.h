@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/DataError.h"
+#include "data/SavedGameFile.h"
 #include "data/StageFile.h"
 
 namespace blixes {
@@ -22,5 +23,10 @@ namespace blixes {
 std::optional<std::string> validateStage(const StageFile& stage, int enemyKindCount);
 // The same fault as the refusal of the stage file at path, after which the game shuts down.
 std::optional<DataError> validateStage(const StageFile& stage, int enemyKindCount, std::string_view path);
+
+// The same checks of a saved game, over its TileGrid of cols x rows cells, with a Mover's and an Enemy's bounds as
+// the cells they are; its grid is stored whole, so there are no rectangles to check.
+std::optional<std::string> validateSavedGame(const SavedGame& saved, int enemyKindCount);
+std::optional<DataError> validateSavedGame(const SavedGame& saved, int enemyKindCount, std::string_view path);
 
 }  // namespace blixes

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "enemies/Enemy.h"
 #include "enemies/EnemyStep.h"
+#include "world/Enemy.h"
 
 namespace blixes {
 

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "enemies/Enemy.h"
+#include "drawing/Blitter.h"
 #include "platform/Surface.h"
-#include "render/Blitter.h"
 #include "world/CameraView.h"
+#include "world/Enemy.h"
 
 namespace blixes {
 

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "drawing/Blitter.h"
 #include "enemies/ShotPaths.h"
-#include "render/Blitter.h"
 
 namespace blixes {
 

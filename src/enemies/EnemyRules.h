@@ -1,8 +1,8 @@
 #pragma once
 
 #include "characters/Character.h"
-#include "enemies/Enemy.h"
 #include "enemies/EnemyStep.h"
+#include "world/Enemy.h"
 
 namespace blixes {
 

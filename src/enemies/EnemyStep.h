@@ -1,9 +1,9 @@
 #pragma once
 
 #include "characters/Character.h"
-#include "enemies/Enemy.h"
-#include "game/Random.h"
+#include "platform/Random.h"
 #include "world/CameraView.h"
+#include "world/Enemy.h"
 #include "world/TileGrid.h"
 
 namespace blixes {

@@ -1,6 +1,6 @@
 #include "enemies/EnemyBehaviours.h"
 #include "enemies/EnemyRules.h"
-#include "enemies/RandomBetween.h"
+#include "platform/RandomBetween.h"
 
 namespace blixes {
 

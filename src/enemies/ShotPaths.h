@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/Projectile.h"
+#include "world/Projectile.h"
 
 namespace blixes {
 

@@ -7,9 +7,9 @@
 #include "data/DataError.h"
 #include "data/Result.h"
 #include "data/StageFile.h"
-#include "enemies/Enemy.h"
-#include "game/Random.h"
-#include "render/SpriteSheet.h"
+#include "drawing/SpriteSheet.h"
+#include "platform/Random.h"
+#include "world/Enemy.h"
 
 namespace blixes {
 

@@ -2,7 +2,7 @@
 
 #include "enemies/EnemyBehaviours.h"
 #include "enemies/EnemyRules.h"
-#include "enemies/RandomBetween.h"
+#include "platform/RandomBetween.h"
 
 namespace blixes {
 

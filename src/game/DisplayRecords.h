@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/Settings.h"
+#include "data/Settings.h"
 #include "platform/DisplayMode.h"
 #include "platform/Platform.h"
 

@@ -9,25 +9,26 @@
 #include "characters/Character.h"
 #include "characters/KeyboardState.h"
 #include "characters/Movement.h"
+#include "data/Settings.h"
+#include "drawing/FramePainter.h"
+#include "drawing/SpriteSheet.h"
 #include "game/DialogRequests.h"
 #include "game/DisplayRecords.h"
 #include "game/Fonts.h"
 #include "game/LaunchPictures.h"
 #include "game/MainMenuState.h"
 #include "game/PasswordTable.h"
-#include "game/Random.h"
-#include "game/Settings.h"
 #include "game/ShellFlags.h"
 #include "game/TickState.h"
+#include "game/screens/Credits.h"
 #include "platform/CodePage.h"
 #include "platform/Platform.h"
-#include "render/FramePainter.h"
+#include "platform/Random.h"
 #include "render/InterfaceBar.h"
 #include "render/KeyHintBar.h"
-#include "render/SpriteSheet.h"
-#include "world/CameraView.h"
 #include "scripts/ScriptState.h"
 #include "sound/SoundSystem.h"
+#include "world/CameraView.h"
 #include "world/KeypadState.h"
 #include "world/Stage.h"
 #include "world/stages/LoaderTables.h"
@@ -73,6 +74,7 @@ struct Game {
     InterfaceBar interfaceBar;
     Surface brickBackdrop;       // behind the text screens
     std::array<KeyHint, 4> keyHints{};
+    CreditsState credits;        // the closing credits, once the ending's O.K has started them
     bool hudRedrawRequested = false;  // the InterfaceBar is redrawn whole at the next frame
     bool switchInProgress = false;    // control is passing to another Character
     KeyboardState keyboard;

@@ -2,9 +2,10 @@
 
 #include "game/CharacterSwitch.h"
 #include "game/GameFrame.h"
+#include "game/SaveGame.h"
 #include "game/WorldContexts.h"
-#include "world/keypads/Keypad.h"
 #include "scripts/PropTrigger.h"
+#include "world/keypads/Keypad.h"
 
 namespace blixes {
 
@@ -21,7 +22,8 @@ ScriptContext scriptContextOf(Game& game) {
                          game.hudRedrawRequested,
                          [&game] { drawGameFrame(game); },
                          [&game] { cameraPan(game); },
-                         [&p, up, down] { return p.keyDown(up) || p.keyDown(down); }};
+                         [&p, up, down] { return p.keyDown(up) || p.keyDown(down); },
+                         [&game] { return saveAtCheckpoint(game); }};
 }
 
 bool runPropTrigger(Game& game, int p) {
@@ -32,7 +34,8 @@ bool runPropTrigger(Game& game, int p) {
 MachineContext machineContextOf(Game& game) {
     const ScriptState& scripts = game.scripts;
     return MachineContext{*game.stage,
-                          game.party,
+                          bodiesOf(game.party),
+                          game.party.currentCharacter,
                           game.camera,
                           game.random,
                           [&scripts](int listIndex) {
@@ -41,7 +44,8 @@ MachineContext machineContextOf(Game& game) {
                                      scripts.collectionFlags[static_cast<std::size_t>(flag)];
                           },
                           [&game](int machine) {
-                              KeypadContext keypad{*game.stage, game.party, game.keypad, game.digitSequences};
+                              KeypadContext keypad{*game.stage, game.party[LittleBlixIndex], game.keypad,
+                                                   game.digitSequences, triggerProp};
                               keypadStep(keypad, machine);
                           },
                           game.keypad.selectedPanel,

@@ -1,11 +1,11 @@
 #include "game/GameTick.h"
 
 
+#include "drawing/ColourFade.h"
 #include "game/GameFrame.h"
 #include "game/PlayStep.h"
 #include "game/dialogs/DialogShortcuts.h"
 #include "platform/VirtualKeys.h"
-#include "render/ColourFade.h"
 
 namespace blixes {
 namespace {
@@ -32,7 +32,7 @@ bool tickHead(Game& game) {
     if (!noteWait(game)) return false;
     if (game.shell.stageVideoRunning) return false;
     if (game.shell.creditsTick >= 0) {
-        game.platform.invalidate();
+        creditsStep(game);
         return false;
     }
     if (game.shell.splashShowing) {

@@ -4,19 +4,19 @@
 #include "data/EnemyList.h"
 #include "data/EntitiesFile.h"
 #include "data/EntityDefinition.h"
+#include "drawing/ColourFade.h"
 #include "game/GameFrame.h"
 #include "game/GameTick.h"
 #include "game/KeyboardControl.h"
-#include "game/dialogs/DialogShortcuts.h"
 #include "game/MenuLoader.h"
 #include "game/Refusal.h"
-#include "game/dialogs/RegisterDialogs.h"
 #include "game/StageLoader.h"
+#include "game/dialogs/DialogShortcuts.h"
+#include "game/dialogs/RegisterDialogs.h"
 #include "game/menu/MainMenu.h"
 #include "game/menu/MenuStart.h"
-#include "render/BrickBackdrop.h"
-#include "render/ColourFade.h"
 #include "platform/Files.h"
+#include "render/BrickBackdrop.h"
 
 namespace blixes {
 
@@ -160,6 +160,10 @@ void GameWindow::paint() {
     const ShellFlags& s = game_.shell;
     // While a video player runs nothing is painted.
     if (s.stageVideoRunning || s.introVideoRunning) return;
+    if (s.creditsTick >= 0) {
+        paintCredits(game_);
+        return;
+    }
     // The ending dialog covers the screen.
     if (game_.stageNumber == 99) return;
     if (s.splashShowing) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/Bitmap.h"
+#include "drawing/Images.h"
 #include "game/Refusal.h"
-#include "render/Images.h"
 
 namespace blixes {
 

@@ -187,8 +187,7 @@ void worldStep(Game& game) {
         if (game.party[i].hudDirty) drawEnergyToWindow(game, i);
     for (int m = 0; m < static_cast<int>(s.machines.size()); ++m) machineStep(machines, m);
     itemRiseStep(s);
-    PartyBodies bodies{&game.party[0], &game.party[1], &game.party[2]};
-    for (LadderObject& l : s.ladders) l.step(s.grid, bodies);
+    for (LadderObject& l : s.ladders) l.step(s.grid, bodiesOf(game.party));
     for (int i = 0; i < 3; ++i) characterStep(game, i);
     const int touched = touchPropTest(game);
     if (touched >= 0) runPropTrigger(game, touched);

@@ -226,6 +226,12 @@ void dumpStageState(const Game& game, Json& out) {
     for (const auto& item : s.items)
         items.push_back(itemJson(*item));
     out["items"] = items;
+    out["ItemCount"] = s.itemCount;
+    out["CheckpointFlag"] = s.checkpointFlag;
+    Json held = Json::array();
+    for (const Item* item : s.heldItems)
+        held.push_back(item->index);
+    out["HeldItems"] = held;
     out["markers"] = listJson(s.markers, markerJson);
     out["enemies"] = listJson(s.enemies, enemyJson);
     out["exit"] = {{"left", s.exit.left},

@@ -6,10 +6,10 @@
 #include "data/StageFile.h"
 #include "data/StageFolder.h"
 #include "data/StageValidation.h"
-#include "enemies/RandomBetween.h"
+#include "drawing/Images.h"
 #include "enemies/StageEnemies.h"
 #include "game/Refusal.h"
-#include "render/Images.h"
+#include "platform/RandomBetween.h"
 #include "world/stages/LoaderAdjustments.h"
 #include "world/stages/LoaderTables.h"
 

@@ -4,11 +4,13 @@
 
 namespace blixes {
 
-// Starts the loaded Stage over from its stage file without loading it again: every object keeps its Picture and
-// strip and takes its place and state from its record, the Characters stand where the file puts them, and the
-// per-Stage state begins afresh, except that the Characters do not play their appearance again. On a stage file
-// that cannot be read the refusal's message is shown, the program is closing, nothing is reset, and false comes
-// back.
+// Starts the loaded Stage over without loading it again, from its stage file, or, once the CheckpointFlag is set,
+// from its saved game: every object keeps its Picture and strip and takes its place and state from its record, the
+// Characters stand where the file puts them, and the per-Stage state begins afresh, except that the Characters do
+// not play their appearance again. From the saved game the TileGrid is the one saved, the Movers keep their states
+// and travel bounds, and the HeldItems go back to their holders while every other Item lies in the Stage. On a
+// file that cannot be read, or a saved game that does not fit the Stage, the refusal's message is shown, the
+// program is closing, nothing is reset, and false comes back.
 bool restartStage(Game& game);
 
 }  // namespace blixes

@@ -24,9 +24,8 @@ MoverStepContext moverStepContextOf(Game& game) {
     Platform& p = game.platform;
     const int up = game.settings.keyBindings[Settings::ClimbUp];
     const int down = game.settings.keyBindings[Settings::ClimbDown];
-    PartyBodies bodies{&game.party[0], &game.party[1], &game.party[2]};
     return MoverStepContext{s.grid,
-                            bodies,
+                            bodiesOf(game.party),
                             game.party.currentCharacter,
                             game.camera,
                             s.number,

@@ -43,9 +43,10 @@ Profile Profile::parse(std::string_view text) {
         std::size_t end = text.find('\n');
         std::string_view raw = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+        const bool windowsEnd = !raw.empty() && raw.back() == '\r';
+        if (windowsEnd) raw.remove_suffix(1);
         std::string_view line = trim(raw);
-        Line entry{std::string(raw), section, ""};
+        Line entry{std::string(raw), section, "", windowsEnd ? "\r" : ""};
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
             section = std::string(trim(line.substr(1, line.size() - 2)));
             entry.section = section;
@@ -92,20 +93,22 @@ void Profile::setInteger(std::string_view section, std::string_view entry, int v
     std::optional<std::size_t> last;
     for (std::size_t i = 0; i < lines_.size(); ++i)
         if (sameName(lines_[i].section, section) && !trim(lines_[i].text).empty()) last = i;
-    Line line{std::string(entry) + "=" + std::to_string(value), std::string(section), std::string(entry)};
+    // New lines end as the file's first line does.
+    const std::string ending = lines_.empty() ? "" : lines_.front().ending;
+    Line line{std::string(entry) + "=" + std::to_string(value), std::string(section), std::string(entry), ending};
     if (last) {
         lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*last) + 1, std::move(line));
         return;
     }
-    if (!lines_.empty() && !trim(lines_.back().text).empty()) lines_.push_back({"", lines_.back().section, ""});
-    lines_.push_back({"[" + std::string(section) + "]", std::string(section), ""});
+    if (!lines_.empty() && !trim(lines_.back().text).empty()) lines_.push_back({"", lines_.back().section, "", ending});
+    lines_.push_back({"[" + std::string(section) + "]", std::string(section), "", ending});
     lines_.push_back(std::move(line));
 }
 
 std::string Profile::text() const {
     std::string out;
     for (const Line& line : lines_)
-        out += line.text + "\n";
+        out += line.text + line.ending + "\n";
     return out;
 }
 

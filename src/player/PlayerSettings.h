@@ -33,9 +33,10 @@ public:
 
 private:
     struct Line {
-        std::string text;
+        std::string text;     // without its line end
         std::string section;  // the section the line belongs to
         std::string entry;    // empty unless the line is an entry
+        std::string ending;   // "\r" for a Windows line end, which is written back as it was read
     };
     std::optional<std::size_t> find(std::string_view section, std::string_view entry) const;
 

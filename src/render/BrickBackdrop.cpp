@@ -1,6 +1,6 @@
 #include "render/BrickBackdrop.h"
 
-#include "render/Blitter.h"
+#include "drawing/Blitter.h"
 
 namespace blixes {
 

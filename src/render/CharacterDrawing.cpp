@@ -54,4 +54,14 @@ void drawCharacterStill(Surface& target, const Character& c, CameraView camera) 
     drawRow(target, still, a, camera, std::nullopt);
 }
 
+void drawCharacterAt(Surface& target, const Character& c, int x, int y) {
+    if (c.sprites == nullptr) return;
+    Character still = c;
+    const WorldAnimation a = chooseRow(still);
+    if (!a.drawn || a.row < 0 || a.row >= c.sprites->animationCount()) return;
+    const SpriteStrip& strip = c.sprites->strips[static_cast<std::size_t>(a.row)];
+    if (a.frame < 0 || a.frame >= strip.frameCount()) return;
+    strip.draw(target, a.frame, x, y);
+}
+
 }  // namespace blixes

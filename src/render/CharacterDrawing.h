@@ -3,7 +3,7 @@
 #include <array>
 
 #include "characters/Character.h"
-#include "render/Blitter.h"
+#include "drawing/Blitter.h"
 #include "world/CameraView.h"
 
 namespace blixes {
@@ -20,5 +20,9 @@ void drawThrownObject(Surface& target, const Character& c, CameraView camera, co
 
 // The same without advancing anything: the row and frame the Character shows now, for a still picture.
 void drawCharacterStill(Surface& target, const Character& c, CameraView camera);
+
+// The row and frame the Character shows now, drawn masked at a place of the screen (a portrait on a text screen),
+// whatever its place in the world; nothing when its state shows nothing or its sheet lacks the row or frame.
+void drawCharacterAt(Surface& target, const Character& c, int x, int y);
 
 }  // namespace blixes

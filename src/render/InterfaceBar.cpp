@@ -1,7 +1,7 @@
 #include "render/InterfaceBar.h"
 
 #include "characters/AnimationRow.h"
-#include "render/Blitter.h"
+#include "drawing/Blitter.h"
 #include "world/Item.h"
 
 namespace blixes {

@@ -1,7 +1,7 @@
 #include "render/StageFrame.h"
 
+#include "drawing/ColourFade.h"
 #include "render/CharacterDrawing.h"
-#include "render/ColourFade.h"
 #include "render/ForegroundRegions.h"
 
 namespace blixes {

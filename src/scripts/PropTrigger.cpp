@@ -16,8 +16,9 @@ struct StageRoutineEntry {
 
 // Every Stage with scripts; a Stage missing here has none, and its Props do not react.
 constexpr std::array StageRoutineTable{
-    StageRoutineEntry{1, stage1Routine}, StageRoutineEntry{2, stage2Routine}, StageRoutineEntry{3, stage3Routine},
-    StageRoutineEntry{4, stage4Routine}, StageRoutineEntry{5, stage5Routine},
+    StageRoutineEntry{1, stage1Routine},   StageRoutineEntry{2, stage2Routine},   StageRoutineEntry{3, stage3Routine},
+    StageRoutineEntry{4, stage4Routine},   StageRoutineEntry{5, stage5Routine},   StageRoutineEntry{10, stage10Routine},
+    StageRoutineEntry{11, stage11Routine}, StageRoutineEntry{12, stage12Routine},
 };
 
 }  // namespace

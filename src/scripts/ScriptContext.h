@@ -29,6 +29,9 @@ struct ScriptContext {
     std::function<void()> cameraPan;
     // Whether the Climb Up or Climb Down key is held, for the Mover steps the scripts run; left empty, neither is.
     std::function<bool()> climbKeyHeld;
+    // The checkpoint: writes the Stage's saved game and, once it is written, sets the CheckpointFlag; gives whether
+    // it was written. Left empty, nothing is saved.
+    std::function<bool()> saveAtCheckpoint = {};
 
     int stageNumber() const { return stage.number; }
     Character& current() { return party[party.currentCharacter]; }
@@ -50,10 +53,11 @@ struct ScriptContext {
     void requestCameraPan() const {
         if (cameraPan) cameraPan();
     }
+    // Saves the game at the Stage's checkpoint; true when the saved game was written.
+    bool requestSaveGame() const { return saveAtCheckpoint && saveAtCheckpoint(); }
 
     // What a Mover step run by a script needs: the Stage's grid and picture height, the Party and the Camera.
     MoverStepContext moverStepContext();
-
 };
 
 }  // namespace blixes

@@ -19,8 +19,7 @@ constexpr int LiftDownFrame = 9;
 constexpr int LiftDownLastStep = 28;
 constexpr int LiftDownDone = 29;
 
-// A lift train brings its first Mover at 25 and the next every five calls.
-constexpr int LiftTrainFirst = 25;
+// A lift train brings the next Mover every five calls.
 constexpr int LiftTrainTicks = 5;
 
 constexpr int LastItemSlot = 3;
@@ -125,10 +124,10 @@ void liftOff(ScriptContext& context, int moverIndex) {
     m->state = MoverState::Inactive;
 }
 
-void liftTrain(ScriptContext& context, Prop& prop, std::span<const int> movers) {
+void liftTrain(ScriptContext& context, Prop& prop, std::span<const int> movers, int firstCall) {
     const int t = prop.triggerValue;
-    if (t < LiftTrainFirst || (t - LiftTrainFirst) % LiftTrainTicks != 0) return;
-    const std::size_t next = static_cast<std::size_t>((t - LiftTrainFirst) / LiftTrainTicks);
+    if (t < firstCall || (t - firstCall) % LiftTrainTicks != 0) return;
+    const std::size_t next = static_cast<std::size_t>((t - firstCall) / LiftTrainTicks);
     if (next < movers.size())
         liftOn(context, movers[next]);
     else

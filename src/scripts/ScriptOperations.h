@@ -43,9 +43,10 @@ void liftDown(ScriptContext& context, Prop& prop);
 void liftOn(ScriptContext& context, int moverIndex);
 // The Mover's cells are cleared and it is no longer there.
 void liftOff(ScriptContext& context, int moverIndex);
-// lift train: at 25, 30, 35, ... the next Mover of the sequence comes to rest, one every five calls; the call after
-// the last one finishes the script.
-void liftTrain(ScriptContext& context, Prop& prop, std::span<const int> movers);
+// lift train: from the first call given (25 unless told), the next Mover of the sequence comes to rest every five
+// calls; five calls after the last one the script finishes.
+inline constexpr int LiftTrainFirst = 25;
+void liftTrain(ScriptContext& context, Prop& prop, std::span<const int> movers, int firstCall = LiftTrainFirst);
 // The LadderObject becomes a fixed ladder where it is and is stamped again.
 void platformOn(ScriptContext& context, int ladderIndex);
 

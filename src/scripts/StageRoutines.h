@@ -13,6 +13,9 @@ bool stage2Routine(ScriptContext& context, Prop& prop, int propIndex);
 bool stage3Routine(ScriptContext& context, Prop& prop, int propIndex);
 bool stage4Routine(ScriptContext& context, Prop& prop, int propIndex);
 bool stage5Routine(ScriptContext& context, Prop& prop, int propIndex);
+bool stage10Routine(ScriptContext& context, Prop& prop, int propIndex);
+bool stage11Routine(ScriptContext& context, Prop& prop, int propIndex);
+bool stage12Routine(ScriptContext& context, Prop& prop, int propIndex);
 
 // The routine of a StageNumber, or none for a Stage without scripts.
 StageRoutine stageRoutineFor(int stageNumber);

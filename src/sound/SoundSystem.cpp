@@ -1,6 +1,6 @@
 #include "sound/SoundSystem.h"
 
-#include "enemies/RandomBetween.h"
+#include "platform/RandomBetween.h"
 
 namespace blixes {
 namespace {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "game/Random.h"
-#include "game/Settings.h"
+#include "data/Settings.h"
 #include "platform/Platform.h"
+#include "platform/Random.h"
 #include "sound/SoundFiles.h"
 #include "sound/VoiceTracker.h"
 

@@ -4,9 +4,9 @@
 
 #include "data/Picture.h"
 #include "data/StageFile.h"
+#include "drawing/Blitter.h"
+#include "drawing/SpriteStrip.h"
 #include "platform/Surface.h"
-#include "render/Blitter.h"
-#include "render/SpriteStrip.h"
 #include "world/CameraView.h"
 #include "world/CellBounds.h"
 #include "world/TileGrid.h"

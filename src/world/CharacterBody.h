@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "world/CellBounds.h"
+
 namespace blixes {
 
 // Party indices of the three Characters, as the TileGrid queries single them out.
@@ -11,8 +13,9 @@ inline constexpr int ZurevaIndex = 2;
 
 // The part of a Character that the TileGrid queries read, and the few fields some of them change (`falling` and
 // `fallTicks` by shouldFall, `cellX`, `screenX` and `climbBlocked` by findLadder), and the fields a Mover or a
-// LadderObject changes when it carries or drops a Character (`cellY`, `screenY`, `cameraY`, `climbing`). The fields
-// carry the Character's own names; the Character can hold one and hand it to the queries as it is.
+// LadderObject changes when it carries or drops a Character (`cellY`, `screenY`, `cameraY`, `climbing`), and those the
+// Machines read or change (`facingRight`, which way a turret fires; `frame`, which a crushing Machine sets back to 0).
+// The fields carry the Character's own names; the Character can hold one and hand it to the queries as it is.
 //
 // The CellRect covers columns cellX .. cellX+cellW and rows cellY .. cellY+cellH, both ends included: cellW+1
 // columns by cellH+1 rows. Its bottom row is cellY+cellH, the row under the feet cellY+cellH+1, the head row
@@ -40,10 +43,14 @@ struct CharacterBody {
     bool hurt = false;
     bool recovering = false;
     bool climbBlocked = false;
+    bool facingRight = false;
+    int frame = 0;
+
+    CellBounds bounds() const { return CellBounds{cellX, cellY, cellX + cellW, cellY + cellH}; }
 };
 
 // The three Characters in Party order (0 Little Blix, 1 Mr Blix, 2 Zureva), as the stage objects that carry them
-// reach them. Every entry must point at a Character.
+// and the Machines reach them. Every entry must point at a Character.
 using PartyBodies = std::array<CharacterBody*, 3>;
 
 // The Mover a Character stands on (the one at its `moverIndex`), as far as the queries care: whether it is a lift

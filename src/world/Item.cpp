@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "render/Blitter.h"
+#include "drawing/Blitter.h"
 
 namespace blixes {
 

@@ -2,8 +2,8 @@
 
 #include "data/Picture.h"
 #include "data/StageFile.h"
+#include "drawing/Blitter.h"
 #include "platform/Surface.h"
-#include "render/Blitter.h"
 #include "world/CameraView.h"
 #include "world/CharacterBody.h"
 #include "world/TileGrid.h"

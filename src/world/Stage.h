@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "data/Picture.h"
-#include "enemies/Enemy.h"
-#include "enemies/Projectile.h"
+#include "drawing/Blitter.h"
+#include "drawing/FramePainter.h"
 #include "platform/Surface.h"
-#include "render/Blitter.h"
-#include "render/FramePainter.h"
 #include "world/Block.h"
+#include "world/Enemy.h"
 #include "world/Item.h"
 #include "world/LadderObject.h"
 #include "world/Machine.h"
 #include "world/Marker.h"
 #include "world/Mover.h"
+#include "world/Projectile.h"
 #include "world/Prop.h"
 #include "world/TileGrid.h"
 
@@ -54,6 +54,13 @@ struct Stage {
     std::vector<std::unique_ptr<Item>> items;
     int itemCount = 0;
     int itemCountAtLoad = 0;
+    // The CheckpointFlag: the Stage's saved game has been written at its checkpoint, so a restart resumes from it
+    // rather than from the stage file. A load clears it, as every load begins with a new Stage.
+    bool checkpointFlag = false;
+    // The HeldItems: what the Characters held in their slots when the saved game was written (at most four each),
+    // in Party and slot order, each Item with its `holder`. The file does not hold them; a restart from it gives
+    // them back.
+    std::vector<Item*> heldItems;
     // Stage 3: the StagePicture under the collection point (Prop 5), copied before the Prop is painted into it;
     // the collection script puts it back once every item has been brought.
     std::optional<Surface> collectionPicture;

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "SimRun.h"
-#include "game/Settings.h"
+#include "data/Settings.h"
 #include "game/dialogs/DialogTemplates.h"
 #include "png/PngFile.h"
 

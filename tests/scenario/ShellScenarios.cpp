@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "SimRun.h"
-#include "game/Settings.h"
+#include "data/Settings.h"
 
 namespace blixes::test {
 namespace {

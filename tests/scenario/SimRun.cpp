@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <sstream>
 #include <stdexcept>
+
+#include "png/PngFile.h"
 
 namespace blixes::test {
 
@@ -39,6 +42,12 @@ std::string shiftTicks(const std::string& script, int offset) {
         out += line + "\n";
     }
     return out;
+}
+
+std::optional<Surface> readShot(const std::filesystem::path& shots, int tick) {
+    char name[32];
+    std::snprintf(name, sizeof name, "tick-%06d.png", tick);
+    return readPng(shots / name);
 }
 
 KeyScript& KeyScript::press(const std::string& key, int gap) {

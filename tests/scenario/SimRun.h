@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/Surface.h"
 
 namespace blixes::test {
 
@@ -19,6 +22,9 @@ void expectEveryoneAliveAndUnhurt(const nlohmann::json& state);
 // The key script with every line's tick moved on by offset, for a script written for a run that starts later (the
 // Stage 1 solution played after the main menu, for example). Comments and blank lines stay as they are.
 std::string shiftTicks(const std::string& script, int offset);
+
+// The window's picture a run with --shots DIR left for the tick; nothing when there is none.
+std::optional<Surface> readShot(const std::filesystem::path& shots, int tick);
 
 // A key pressed at tick and released one tick later, as key-script lines.
 inline std::string press(int tick, const std::string& key) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/Random.h"
-#include "game/Settings.h"
+#include "data/Settings.h"
+#include "platform/Random.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "sound/SoundSystem.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "game/Random.h"
-#include "game/Settings.h"
+#include "data/Settings.h"
+#include "platform/Random.h"
 
 namespace blixes {
 namespace {

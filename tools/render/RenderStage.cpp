@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "data/BackgroundFile.h"
-#include "png/CairoImage.h"
-#include "render/Images.h"
 #include "data/EnemyList.h"
 #include "data/EntityDefinition.h"
 #include "data/Picture.h"
 #include "data/StageFile.h"
 #include "data/StageFolder.h"
-#include "render/Blitter.h"
+#include "drawing/Blitter.h"
+#include "drawing/Images.h"
+#include "png/CairoImage.h"
 #include "resources/interface/Ink.h"
 #include "world/Stamping.h"
 #include "world/TileGrid.h"

@@ -4,14 +4,14 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "game/Settings.h"
+#include "data/Settings.h"
 #include "platform/VirtualKeys.h"
 #include "resources/ResWriter.h"
 #include "resources/Videos.h"
-#include "resources/enemies/Enemies.h"
 #include "resources/characters/Characters.h"
-#include "resources/sounds/Sounds.h"
+#include "resources/enemies/Enemies.h"
 #include "resources/interface/Interface.h"
+#include "resources/sounds/Sounds.h"
 #include "resources/stages/StageBuilder.h"
 #include "resources/texts/Texts.h"
 

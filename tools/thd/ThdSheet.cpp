@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "render/SpriteStrip.h"
+#include "drawing/SpriteStrip.h"
 
 namespace blixes {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/dialogs/ButtonSet.h"
 
+#include "drawing/Blitter.h"
 #include "platform/VirtualKeys.h"
-#include "render/Blitter.h"
 
 namespace blixes {
 
@@ -29,9 +29,12 @@ void drawButton(const Game& game, Surface& target, const ButtonSet& set, int ind
     if (index < 0 || index >= set.count()) return;
     const int x = set.x[static_cast<std::size_t>(index)];
     const int y = set.buttonY(index);
-    const Picture& picture = set.wide ? game.pictures.dialogWideButton : game.pictures.dialogNarrowButton;
+    const auto i = static_cast<std::size_t>(index);
+    const Picture* own = i < set.pictures.size() ? set.pictures[i] : nullptr;
+    const Picture& shared = set.wide ? game.pictures.dialogWideButton : game.pictures.dialogNarrowButton;
+    const Picture& picture = own ? *own : shared;
     drawPictureFrame(target, picture, frame, x, y);
-    const std::string& caption = set.captions[static_cast<std::size_t>(index)];
+    const std::string& caption = set.captions[i];
     const Font* font = game.fonts.text.get();
     if (caption.empty() || !font) return;
     // Centred across the box, from its top.

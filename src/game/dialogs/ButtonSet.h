@@ -22,6 +22,8 @@ struct ButtonSet {
     bool vertical = false;  // Up and Down move the selection, else Left and Right
     bool wide = false;      // res/menu/button1.thd with a wide caption box, else res/menu/button2.thd
     int spacing = 45;       // between the rows of a vertical set
+    // A picture of its own for each button (the Help dialog's page buttons); empty: the set's narrow or wide button.
+    std::vector<const Picture*> pictures;
 
     int count() const { return static_cast<int>(captions.size()); }
     int buttonY(int index) const { return vertical ? y + spacing * index : y; }

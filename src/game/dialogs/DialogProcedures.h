@@ -10,7 +10,7 @@ WindowProcedure quitDialog(Game& game, DialogStates& states);           // 144
 WindowProcedure stageLostDialog(Game& game, DialogStates& states);      // 145
 WindowProcedure optionsDialog(Game& game, DialogStates& states);        // 146
 WindowProcedure defineKeysDialog(Game& game, DialogStates& states);     // 147
-WindowProcedure helpPlaceholder(Game& game, DialogStates& states);      // 148
+WindowProcedure helpDialog(Game& game, DialogStates& states);           // 148
 WindowProcedure refreshRateDialog(Game& game, DialogStates& states);    // 150
 WindowProcedure stageCompleteDialog(Game& game, DialogStates& states);  // 151
 WindowProcedure soundSettingsDialog(Game& game, DialogStates& states);  // 152

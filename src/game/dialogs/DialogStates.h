@@ -20,6 +20,10 @@ struct StageCompleteState : DialogState {
     std::string shownPassword;
 };
 
+struct HelpState : DialogState {
+    int page = 0;  // 0..6, page 0 at every opening
+};
+
 struct DefineKeysState : DialogState {
     static constexpr int NoCandidate = -1000;
     int editIndex = -1;  // the KeyBindings index being edited, -1 when none
@@ -32,6 +36,7 @@ struct DialogStates {
     DialogState quit, stageLost, options, sound, refresh, colour;
     StageCompleteState stageComplete;
     DefineKeysState keys;
+    HelpState help;
     int openings = 0;  // dialogs opened so far: tells a closing dialog whether its forwarded key opened one
 };
 

@@ -1,7 +1,7 @@
 #include "game/dialogs/DialogView.h"
 
+#include "drawing/ColourFade.h"
 #include "game/dialogs/DialogTemplates.h"
-#include "render/ColourFade.h"
 
 namespace blixes {
 

@@ -10,9 +10,11 @@ constexpr int OptionsTemplate = 146;
 // Key releases wait for this many messages of an opening.
 constexpr int ReleaseWarmUpMessages = 5;
 
-// What each button opens; Help's pages and Back open nothing.
+// What each button opens; Back opens nothing.
 std::optional<DialogKind> chosenDialog(int button) {
     switch (button) {
+        case 0:
+            return DialogKind::Help;
         case 1:
             return DialogKind::Sound;
         case 2:

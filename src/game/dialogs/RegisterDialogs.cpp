@@ -12,11 +12,11 @@ void registerDialogs(Game& game) {
     using Procedure = WindowProcedure (*)(Game&, DialogStates&);
     const std::pair<int, Procedure> procedures[] = {
         {144, quitDialog},          {145, stageLostDialog},     {146, optionsDialog},
-        {147, defineKeysDialog},    {148, helpPlaceholder},     {150, refreshRateDialog},
+        {147, defineKeysDialog},    {148, helpDialog},     {150, refreshRateDialog},
         {151, stageCompleteDialog}, {152, soundSettingsDialog}, {154, colourQualityDialog},
     };
     for (const auto& [templateId, procedure] : procedures)
-        game.dialogFactories[templateId] = [&game, states, procedure](int) { return procedure(game, *states); };
+        game.dialogFactories[templateId] = [&game, states, p = procedure](int) { return p(game, *states); };
 }
 
 void openLoadingDialog(Game& game) {

@@ -1,8 +1,8 @@
+#include "drawing/Blitter.h"
 #include "game/dialogs/DialogProcedures.h"
 #include "game/dialogs/DialogShortcuts.h"
 #include "game/dialogs/DialogTexts.h"
 #include "platform/VirtualKeys.h"
-#include "render/Blitter.h"
 
 namespace blixes {
 namespace {

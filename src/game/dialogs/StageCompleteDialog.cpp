@@ -118,6 +118,7 @@ void closeEnding(Game& game, StageCompleteState& d) {
     game.shell.screenOwned = true;
     game.stageNumber = -1;
     game.shell.creditsTick = 0;
+    startCredits(game);
     game.tick.gameFinished = false;
 }
 

@@ -1,10 +1,10 @@
 #include "game/menu/MainMenu.h"
 
+#include "drawing/Blitter.h"
+#include "drawing/ColourFade.h"
 #include "game/GameWindow.h"
 #include "game/dialogs/DialogShortcuts.h"
 #include "platform/VirtualKeys.h"
-#include "render/Blitter.h"
-#include "render/ColourFade.h"
 
 namespace blixes {
 namespace {

@@ -5,6 +5,8 @@
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/Surface.h"
 #include "platform/Text.h"
@@ -59,6 +61,80 @@ bool hasHebrew(std::string_view utf8) {
     });
 }
 
+// The next character of UTF-8 text and its length in bytes; a broken sequence counts as one byte.
+char32_t nextCharacter(std::string_view utf8, std::size_t at, std::size_t& length) {
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(utf8[at + i]); };
+    const unsigned char lead = b(0);
+    length = 1;
+    int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    if (more == 0 || at + static_cast<std::size_t>(more) >= utf8.size()) return lead;
+    char32_t c = lead & (0x3F >> more);
+    for (int i = 1; i <= more; ++i) {
+        if ((b(static_cast<std::size_t>(i)) & 0xC0) != 0x80) return lead;
+        c = (c << 6) | (b(static_cast<std::size_t>(i)) & 0x3F);
+    }
+    length = static_cast<std::size_t>(more) + 1;
+    return c;
+}
+
+enum class Strength { LeftToRight, RightToLeft, Neutral };
+
+Strength strengthOf(char32_t c) {
+    if ((c >= 0x0590 && c <= 0x05FF) || (c >= 0xFB1D && c <= 0xFB4F)) return Strength::RightToLeft;
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return Strength::LeftToRight;
+    if (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) return Strength::LeftToRight;
+    return Strength::Neutral;
+}
+
+// A stretch of the text written in one direction.
+struct DirectedRun {
+    std::string text;
+    bool rightToLeft;
+};
+
+// The text cut into runs of one direction, in the order they stand from left to right. Text without Hebrew is one
+// left-to-right run. Text with Hebrew reads right to left, with its Latin words and numbers left to right inside it:
+// a space or sign between two of them belongs to them, any other one to the Hebrew around it.
+std::vector<DirectedRun> visualRuns(std::string_view utf8) {
+    if (!hasHebrew(utf8)) return {DirectedRun{std::string(utf8), false}};
+    struct Piece {
+        std::size_t at, length;
+        Strength strength;
+    };
+    std::vector<Piece> pieces;
+    for (std::size_t at = 0; at < utf8.size();) {
+        std::size_t length = 1;
+        const char32_t c = nextCharacter(utf8, at, length);
+        pieces.push_back(Piece{at, length, strengthOf(c)});
+        at += length;
+    }
+    // Each neutral takes the direction of the strong characters on both sides when they agree, else the Hebrew's.
+    std::vector<bool> rtl(pieces.size(), true);
+    Strength before = Strength::RightToLeft;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].strength != Strength::Neutral) {
+            before = pieces[i].strength;
+            rtl[i] = before == Strength::RightToLeft;
+            continue;
+        }
+        Strength after = Strength::RightToLeft;
+        for (std::size_t j = i + 1; j < pieces.size(); ++j)
+            if (pieces[j].strength != Strength::Neutral) {
+                after = pieces[j].strength;
+                break;
+            }
+        rtl[i] = !(before == Strength::LeftToRight && after == Strength::LeftToRight);
+    }
+    std::vector<DirectedRun> runs;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (runs.empty() || runs.back().rightToLeft != rtl[i]) runs.push_back(DirectedRun{{}, rtl[i]});
+        runs.back().text.append(utf8.substr(pieces[i].at, pieces[i].length));
+    }
+    // The first run read stands rightmost.
+    std::reverse(runs.begin(), runs.end());
+    return runs;
+}
+
 }  // namespace
 
 struct Font::Impl {
@@ -84,28 +160,22 @@ std::shared_ptr<Font> Font::open(const FontRequest& request) {
 
 int Font::height() const { return TTF_FontHeight(impl_->font); }
 
-Point Font::extent(std::string_view utf8) const {
-    if (utf8.empty()) return Point{0, height()};
-    std::string text(utf8);
+namespace {
+
+void setDirection(TTF_Font* font, bool rightToLeft) {
+    TTF_SetFontDirection(font, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(font, rightToLeft ? "Hebr" : "Latn");
+}
+
+Point runExtent(TTF_Font* font, const DirectedRun& run) {
     int w = 0, h = 0;
-    TTF_SetFontDirection(impl_->font, hasHebrew(utf8) ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-    if (TTF_SizeUTF8(impl_->font, text.c_str(), &w, &h) != 0) return Point{0, height()};
+    setDirection(font, run.rightToLeft);
+    if (TTF_SizeUTF8(font, run.text.c_str(), &w, &h) != 0) return Point{0, 0};
     return Point{w, h};
 }
 
-void Font::draw(Surface& target, int x, int y, std::string_view utf8, Colour colour) const {
-    if (utf8.empty()) return;
-    std::string text(utf8);
-    bool rtl = hasHebrew(utf8);
-    TTF_SetFontDirection(impl_->font, rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-    TTF_SetFontScriptName(impl_->font, rtl ? "Hebr" : "Latn");
-    SDL_Color fg{static_cast<Uint8>(colour.red()), static_cast<Uint8>(colour.green()),
-                 static_cast<Uint8>(colour.blue()), 255};
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(impl_->font, text.c_str(), fg);
-    if (!glyphs) return;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(glyphs);
-    if (!argb) return;
+// Blends the rendered glyphs (ARGB, alpha as coverage) into the target with their top-left at (x, y).
+void blendGlyphs(Surface& target, SDL_Surface* argb, int x, int y, Colour colour) {
     SDL_LockSurface(argb);
     const Pixel ink = colour.pixel();
     for (int row = 0; row < argb->h; ++row) {
@@ -131,7 +201,40 @@ void Font::draw(Surface& target, int x, int y, std::string_view utf8, Colour col
         }
     }
     SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
+}
+
+}  // namespace
+
+Point Font::extent(std::string_view utf8) const {
+    if (utf8.empty()) return Point{0, height()};
+    Point size{0, 0};
+    for (const DirectedRun& run : visualRuns(utf8)) {
+        const Point part = runExtent(impl_->font, run);
+        size.x += part.x;
+        size.y = std::max(size.y, part.y);
+    }
+    if (size.y == 0) size.y = height();
+    return size;
+}
+
+void Font::draw(Surface& target, int x, int y, std::string_view utf8, Colour colour) const {
+    if (utf8.empty()) return;
+    SDL_Color fg{static_cast<Uint8>(colour.red()), static_cast<Uint8>(colour.green()),
+                 static_cast<Uint8>(colour.blue()), 255};
+    for (const DirectedRun& run : visualRuns(utf8)) {
+        const int width = runExtent(impl_->font, run).x;
+        setDirection(impl_->font, run.rightToLeft);
+        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(impl_->font, run.text.c_str(), fg);
+        if (glyphs) {
+            SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(glyphs);
+            if (argb) {
+                blendGlyphs(target, argb, x, y, colour);
+                SDL_FreeSurface(argb);
+            }
+        }
+        x += width;
+    }
 }
 
 void drawTextInBox(Surface& target, const Font& font, const Rect& box, std::string_view utf8, Colour colour,

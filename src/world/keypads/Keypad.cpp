@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "scripts/PropTrigger.h"
-
 namespace blixes {
 namespace {
 
@@ -58,7 +56,8 @@ void successSequence(KeypadContext& context, Machine& display) {
             if (k.keypadTicks == 10) {
                 const int row = *k.completedRow;
                 if (row == 0 || row == 1) {
-                    if (Prop* frameDoor = s.prop(8 + row)) triggerProp(*frameDoor);
+                    Prop* frameDoor = s.prop(8 + row);
+                    if (frameDoor && context.triggerProp) context.triggerProp(*frameDoor);
                 } else if (!k.exitUnlocked) {
                     k.exitUnlocked = true;
                     if (Machine* sign = s.machine(7)) sign->hidden = false;
@@ -102,7 +101,7 @@ void successSequence(KeypadContext& context, Machine& display) {
 void wrongEntrySequence(KeypadContext& context, Machine& display) {
     KeypadState& k = context.state;
     lockAndReleaseButtons(context);
-    if (k.keypadTicks == 0) k.rememberedKey = keyUnder(context.party[LittleBlixIndex], display);
+    if (k.keypadTicks == 0) k.rememberedKey = keyUnder(context.littleBlix, display);
     k.keypadTicks += 1;
     if (k.keypadTicks % 5 == 0) display.frame = display.frame == Blank ? k.rememberedKey : Blank;
     if (k.keypadTicks == 44) {
@@ -189,7 +188,7 @@ void evaluateEntry(KeypadContext& context) {
 
 }  // namespace
 
-int keyUnder(const Character& c, const Machine& m) {
+int keyUnder(const CharacterBody& c, const Machine& m) {
     const int keyWidth = m.width / 110;
     if (keyWidth <= 0) return Blank;
     const int k = (c.cellX - m.x) / keyWidth;
@@ -259,7 +258,7 @@ void keypadStep(KeypadContext& context, int index) {
             k.keypadTicks = 0;
         }
     } else {
-        display->frame = keyUnder(context.party[LittleBlixIndex], *display);
+        display->frame = keyUnder(context.littleBlix, *display);
         evaluateEntry(context);
     }
 }

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "characters/Character.h"
-#include "game/Random.h"
+#include "platform/Random.h"
 #include "world/CameraView.h"
+#include "world/CharacterBody.h"
 #include "world/Mover.h"
 #include "world/Stage.h"
 
@@ -13,7 +13,8 @@ namespace blixes {
 // Everything a machine step reads or changes outside its Machine.
 struct MachineContext {
     Stage& stage;
-    Party& party;
+    PartyBodies party;
+    int currentCharacter = 0;  // Party index of the Character under control
     CameraView& camera;
     GameRandom& random;
     // Stage 3: whether the item of a list index has been brought to the collection point.
@@ -28,6 +29,7 @@ struct MachineContext {
     Machine* machine(int i) { return stage.machine(i); }
     Prop* prop(int i) { return stage.prop(i); }
     Mover* mover(int i) { return stage.mover(i); }
+    CharacterBody& current() { return *party[static_cast<std::size_t>(currentCharacter)]; }
 };
 
 }  // namespace blixes

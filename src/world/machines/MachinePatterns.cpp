@@ -1,6 +1,6 @@
 #include "world/machines/MachinePatterns.h"
 
-#include "enemies/RandomBetween.h"
+#include "platform/RandomBetween.h"
 
 namespace blixes {
 namespace {
@@ -144,7 +144,8 @@ bool fallingMachineLanded(MachineContext& context, const Machine& m) {
             return true;
         }
     }
-    for (Character& c : context.party.characters) {
+    for (CharacterBody* body : context.party) {
+        CharacterBody& c = *body;
         if (c.dead || !landsOn(c.bounds(), m)) continue;
         // Mr Blix holds it up with his raised head.
         if (!(c.index == MrBlixIndex && c.headUp)) c.dead = true;
@@ -153,8 +154,9 @@ bool fallingMachineLanded(MachineContext& context, const Machine& m) {
     return false;
 }
 
-bool crushCharacters(Party& party, int left, int top, int right, int bottom) {
-    for (Character& c : party.characters) {
+bool crushCharacters(const PartyBodies& party, int left, int top, int right, int bottom) {
+    for (CharacterBody* body : party) {
+        CharacterBody& c = *body;
         if (c.dead) continue;
         const bool columns = c.cellX <= right && left <= c.cellX + c.cellW;
         const bool rows = c.cellY < bottom && top < c.cellY + c.cellH;

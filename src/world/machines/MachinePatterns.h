@@ -27,6 +27,6 @@ void piston(MachineContext& context, Machine& m);
 // is defeated), or on a Character (killed, unless it is Mr Blix holding it up with his head).
 bool fallingMachineLanded(MachineContext& context, const Machine& m);
 // The first living Character in party order inside the cell rectangle is crushed; true when one was.
-bool crushCharacters(Party& party, int left, int top, int right, int bottom);
+bool crushCharacters(const PartyBodies& party, int left, int top, int right, int bottom);
 
 }  // namespace blixes

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "enemies/RandomBetween.h"
+#include "platform/RandomBetween.h"
 #include "world/machines/MachinePatterns.h"
 #include "world/machines/MachineShots.h"
 
@@ -27,7 +27,7 @@ void wanderer(MachineContext& context, Machine& m) {
     m.driftTicks += 1;
     const int t = m.driftTicks;
     if (t == 100) {
-        const Character& c = context.party[context.party.currentCharacter];
+        const CharacterBody& c = context.current();
         m.x = c.cellX - 5;
         m.y = c.cellY + 5;
         m.hidden = false;
@@ -77,8 +77,8 @@ void stage4LiftEngine(MachineContext& context, Machine& m) {
         p->armed = true;
         p->stamp(context.stage.grid, CellCode::Empty);
     }
-    for (Character& c : context.party.characters)
-        if (c.moverIndex == 4) c.moverIndex = 3;
+    for (CharacterBody* c : context.party)
+        if (c->moverIndex == 4) c->moverIndex = 3;
     startLift(context, 0);
 }
 
@@ -156,7 +156,7 @@ void turret(MachineContext& context, Machine& m) {
     if (!m.running) return;
     if (m.frame == 5) {
         if (m.stepPhase == 1) {
-            const Character& c = context.party[context.party.currentCharacter];
+            const CharacterBody& c = context.current();
             if (Projectile* shot = launchMachineShot(context.stage)) {
                 *shot = Projectile{};
                 shot->dx = c.facingRight ? 4 : 0;

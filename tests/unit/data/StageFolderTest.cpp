@@ -29,6 +29,8 @@ TEST(StageFolder, PutsTheStageNumbersTwoDigitsIntoTheFolderAndFileNames) {
     }
     EXPECT_EQ(backgroundFileName(20), "Stage20.bgd");
     EXPECT_EQ(stageFileName(20), "Stage20.vnt");
+    EXPECT_EQ(savedGameFileName(20), "Stage20.sav");
+    EXPECT_EQ(savedGamePath(12), "res/Stage12/Stage12.sav");
 }
 
 TEST(StageFolder, RefusesAStageNumberWithoutTwoDigits) {

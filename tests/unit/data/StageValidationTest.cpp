@@ -3,12 +3,14 @@
 
 #include <functional>
 
+#include "SavedGameTestFiles.h"
 #include "StageTestFiles.h"
 #include "data/StageValidation.h"
 
 namespace blixes {
 namespace {
 
+using datatest::everySavedSection;
 using datatest::everySectionStage;
 using ::testing::HasSubstr;
 
@@ -170,6 +172,55 @@ TEST(StageValidation, GivesTheFirstFaultInFileOrder) {
     stage.props[1].x1 = -1;
     stage.props[0].x2 = 50;
     EXPECT_THAT(validateStage(stage, EnemyKinds).value_or(""), HasSubstr("Prop 0 "));
+}
+
+// A saved game is held to the same TileGrid, its own, with the bounds of its Movers and Enemies as the cells they
+// are: a shuttle saved with bounds 47 and 54 travels between columns 47 and 54 wherever it stands.
+TEST(StageValidation, HoldsASavedGameToItsTileGrid) {
+    EXPECT_EQ(validateSavedGame(everySavedSection(), EnemyKinds), std::nullopt);
+
+    struct Case {
+        const char* fixture;
+        std::function<void(SavedGame&)> change;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"shuttle-bound-past-the-right-edge",
+         [](SavedGame& s) {
+             s.cols = 54;  // columns 0 to 53
+             s.movers[0] = {"", 50, 5, 0, 1, 2, 47, 54};
+         },
+         "Mover 0 (state 2, x 50, y 5, width 0, height 1, low 47, high 54) shuttles over columns 47 to 54 and rows 5 "
+         "to 5, outside the TileGrid's columns 0 to 53 and rows 0 to 34"},
+        {"lift-bound-below-the-grid", [](SavedGame& s) { s.movers[2].high = 35; },
+         "Mover 2 (state 3, x 30, y 10, width 3, height 2, low 5, high 35) travels over columns 30 to 33 and rows 5 "
+         "to 35"},
+        {"prop-past-the-grid", [](SavedGame& s) { s.props[1].x2 = 45; },
+         "Prop 1 (x1 5, y1 6, x2 45, y2 8) covers columns 5 to 45"},
+        {"block-negative", [](SavedGame& s) { s.blocks[0].y1 = -1; }, "Block 0 (x1 24, y1 -1, x2 25, y2 29) has a negative coordinate"},
+        {"exit-past-the-grid", [](SavedGame& s) { s.exit.bottom = 40; }, "the StageExit (left 35, top 20, right 38, bottom 40)"},
+        {"zureva-outside", [](SavedGame& s) { s.characters[2].place.x = 45; }, "the place of Zureva (x 45, y 20) is at"},
+        {"enemy-of-no-kind", [](SavedGame& s) { s.enemies[1].kind = 8; },
+         "Enemy 1 is of kind 8, which has no entry in the enemy list of 8 kinds"},
+        {"machine-past-the-grid", [](SavedGame& s) { s.machines[0].y2 = 35; }, "Machine 0 (x1 8, y1 8, x2 10, y2 35)"},
+        {"ladder-of-kind-2", [](SavedGame& s) { s.ladders[0].kind = 2; },
+         "LadderObject 0 (x1 3, y1 10, x2 4, y2 19, kind 2) is neither a fixed ladder"},
+    };
+    for (const Case& c : cases) {
+        SavedGame saved = everySavedSection();
+        c.change(saved);
+        auto fault = validateSavedGame(saved, EnemyKinds);
+        if (!fault) {
+            ADD_FAILURE() << c.fixture << " is accepted";
+            continue;
+        }
+        EXPECT_THAT(*fault, HasSubstr(c.fault)) << c.fixture;
+        auto error = validateSavedGame(saved, EnemyKinds, "res/Stage12/Stage12.sav");
+        ASSERT_TRUE(error) << c.fixture;
+        EXPECT_EQ(error->detail, "res/Stage12/Stage12.sav: " + *fault) << c.fixture;
+        EXPECT_EQ(error->message.text, error->detail) << c.fixture;
+        EXPECT_EQ(error->after, AfterRefusal::ShutDown) << c.fixture;
+    }
 }
 
 }  // namespace

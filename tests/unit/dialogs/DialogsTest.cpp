@@ -161,7 +161,8 @@ TEST(StageCompleteDialog, AStartFromTheMenuShowsTheEntrysPassword) {
     EXPECT_TRUE(hasTitle(g.platform.windowSurface(), Rect{225 + 180, 162 + 56, 225 + 300, 162 + 85}));
 }
 
-// After Stage 13 the dialog shows the ending and waits with StageNumber 99; O.K starts the credits.
+// After Stage 13 the dialog shows the ending and waits with StageNumber 99; O.K starts the credits, whose picture
+// this run has not got.
 TEST(StageCompleteDialog, TheEndingWaitsForOkThenTheCreditsRun) {
     std::vector<ScriptEvent> script;
     press(script, 5, vk::Return);
@@ -177,7 +178,10 @@ TEST(StageCompleteDialog, TheEndingWaitsForOkThenTheCreditsRun) {
     EXPECT_FALSE(g.game.tick.stageComplete);
     EXPECT_FALSE(g.game.tick.gameFinished);
     EXPECT_EQ(g.game.passwordIndex, 12);
-    EXPECT_TRUE(g.platform.record().messageBoxes.empty());
+    // The credits started: they looked for their picture, which this run has not got.
+    ASSERT_EQ(g.platform.record().messageBoxes.size(), 1u);
+    EXPECT_EQ(g.platform.record().messageBoxes[0].text, "Cannot load DIB file");
+    EXPECT_EQ(g.platform.record().messageBoxes[0].caption, "credits.bmp");
     EXPECT_TRUE(hasTitle(g.platform.windowSurface(), Rect{225 + 65, 162 + 120, 225 + 300, 162 + 150}))
         << "the ending's last line";
 }

@@ -111,6 +111,25 @@ TEST(StageRestart, AnEnemySetUpAgainStaysInsideTheGrid) {
     EXPECT_EQ(e.y, 46.0);
 }
 
+// An Item picked up a moment ago is still rising above its place when the Stage restarts: it lies at its place again.
+TEST(StageRestart, AnItemRisingAtTheRestartLiesAtItsPlaceAgain) {
+    RestartFixture fx;
+    ASSERT_TRUE(loadStage(fx.game, 1));
+    Item& item = *fx.game.stage->items[0];
+    ASSERT_EQ(item.y, 47);
+    fx.game.party[0].items[0] = &item;
+    item.storedY = item.y;
+    item.state = 1;
+    item.riseCounter = 5;
+    item.y -= 2;
+
+    ASSERT_TRUE(restartStage(fx.game));
+    EXPECT_EQ(item.y, 47);
+    EXPECT_EQ(item.state, 0);
+    EXPECT_EQ(item.riseCounter, 0);
+    EXPECT_EQ(fx.game.stage->itemCount, 1);
+}
+
 TEST(StageRestart, AMissingStageFileShowsItsMessageAndResetsNothing) {
     RestartFixture fx;
     ASSERT_TRUE(loadStage(fx.game, 1));

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "GeneratorSeeds.h"
-#include "enemies/Enemy.h"
+#include "world/Enemy.h"
 
 namespace blixes {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "../world/GridMaps.h"
 #include "characters/Character.h"
-#include "enemies/Enemy.h"
+#include "drawing/SpriteSheet.h"
 #include "enemies/EnemyStep.h"
-#include "render/SpriteSheet.h"
+#include "world/Enemy.h"
 
 namespace blixes::enemytest {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/Random.h"
+#include "platform/Random.h"
 
 namespace blixes::enemytest {
 

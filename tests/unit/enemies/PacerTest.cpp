@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "EnemyWorld.h"
-#include "enemies/RandomBetween.h"
+#include "platform/RandomBetween.h"
 
 namespace blixes {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GeneratorSeeds.h"
-#include "enemies/RandomBetween.h"
+#include "platform/RandomBetween.h"
 
 namespace blixes {
 namespace {

@@ -224,6 +224,67 @@ TEST(UsePropTest, TheFirstOverlappedPropIsArmedExceptStage5sProp2) {
     }
 }
 
+// Action Key 2 on a Stage 12 socket: the right item goes in; with a wrong one the socket takes nothing and Mr Blix's
+// second action, guarding, runs instead.
+TEST(UsePropTest, AStage12SocketOfferedTheWrongItemLetsTheSecondActionRun) {
+    for (const int offered : {0, 1}) {
+        SCOPED_TRACE(offered);
+        KeyFixture f(12);
+        f.game.stage->props.emplace_back(f.game.stage->grid, 47, 31, 2, 2);  // socket 0, under Mr Blix
+        f.game.party.currentCharacter = MrBlixIndex;
+        Item* item = f.item(offered);
+        f.current().items[0] = item;
+        f.current().selectedSlot = 0;
+        f.press(Action2);
+        f.tick();
+        const bool taken = offered == 0;
+        EXPECT_EQ(f.current().items[0], taken ? nullptr : item);
+        EXPECT_EQ(f.current().guarding, !taken);
+        EXPECT_EQ(f.game.stage->props[0].armed, taken);
+    }
+}
+
+// In Stages 10, 11, 12, 13 and 20 a climb key held on the Stage's driven lift (Mover 0, or 1 in Stage 13) sets it
+// going that way instead of climbing; elsewhere, and on other Movers, the Character climbs.
+TEST(KeyboardStep, TheClimbKeysDriveTheStagesLift) {
+    struct Case {
+        int stage;
+        int mover;
+        int key;
+        bool drives;
+    };
+    const Case cases[] = {
+        {10, 0, Up, true}, {11, 0, Down, true}, {12, 0, Up, true}, {13, 1, Down, true},
+        {20, 0, Up, true}, {12, 1, Up, false},  {1, 0, Up, false}, {13, 2, Down, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Stage " << c.stage << " Mover " << c.mover << " key " << c.key);
+        KeyFixture f(c.stage);
+        Stage& s = *f.game.stage;
+        Character& blix = f.current();
+        const int liftRow = blix.cellY + blix.cellH;
+        for (int m = 0; m < c.mover; ++m)
+            s.movers.emplace_back(s.grid, 0, 5 + 3 * m, 3, 1, MoverState::Resting, 0, 0, m);
+        Mover& lift =
+            s.movers.emplace_back(s.grid, blix.cellX - 2, liftRow, 20, 2, MoverState::Resting, 20, 60, c.mover);
+        lift.riders[LittleBlixIndex] = true;
+        blix.onMover = true;
+        blix.moverIndex = c.mover;
+        f.press(c.key);
+        f.tick();
+        f.tick();
+        if (c.drives) {
+            EXPECT_EQ(lift.state, MoverState::Lift);
+            EXPECT_EQ(lift.travelDirection, c.key == Up ? -1 : 1);
+            EXPECT_EQ(lift.y, liftRow + lift.travelDirection) << "one row in two steps";
+            EXPECT_EQ(blix.cellY + blix.cellH, lift.y) << "she rides it";
+        } else {
+            EXPECT_EQ(lift.state, MoverState::Resting);
+            EXPECT_EQ(lift.y, liftRow);
+        }
+    }
+}
+
 TEST(KeyReleased, AfterTheAppearanceTheCurrentCharacterStandsInFrameZero) {
     KeyFixture f;
     f.current().frame = 7;

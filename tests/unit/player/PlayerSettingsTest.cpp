@@ -64,6 +64,8 @@ TEST(PlayerSettings, StoringTheVolumeKeepsTheRestOfTheFile) {
          "; my player\n[Other]\nx = 1\n[settings]\nvolume=850\nColour=red\n[Play]\nloop=1\nAutoStart=0\nRewind=0\n"},
         {"a section without the volume", "[Play]\nLoop=1\nAutoStart=1\nRewind=0\n\n[Settings]\n\n",
          "[Play]\nLoop=1\nAutoStart=1\nRewind=0\n\n[Settings]\nVolume=850\n\n"},
+        {"Windows line ends stay, and new lines take them", "[Settings]\r\nVolume=300\r\n;\r\r\n",
+         "[Settings]\r\nVolume=850\r\n;\r\r\n\r\n[Play]\r\nAutoStart=0\r\nLoop=0\r\nRewind=0\r\n"},
         {"a garbled volume is replaced", "[Settings]\nVolume=loud\n",
          "[Settings]\nVolume=850\n\n[Play]\nAutoStart=0\nLoop=0\nRewind=0\n"},
     };

@@ -75,6 +75,30 @@ TEST(DrawFrame, TheCurrentCharacterIsOnTopWhereAllThreeStandTogether) {
     }
 }
 
+// In Stages 10 and 11 an arrow points at the exit lift, Mover 0, just below its top-left corner.
+TEST(DrawFrame, TheExitArrowMarksMover0InStages10And11) {
+    for (const int stage : {10, 11, 12, 1}) {
+        StageFixture f(stage);
+        f.stage.movers.emplace_back(f.stage.grid, 30, 20, 4, 2, MoverState::Resting, 0, 0, 0);
+        const CameraView camera{100, 100};
+        Surface backBuffer(1000, 800);
+        Surface window(800, 600);
+        InterfaceBar bar;
+        Picture none;
+        KeyboardState keys;
+        LayeredDisplay layered;
+        int shownNote = -1;
+        bool hudRequest = false;
+        FrameScene scene{f.stage, f.party, camera, backBuffer, bar, InterfaceBarPictures{none, none, none}, keys,
+                         layered, false, nullptr, nullptr, shownNote, hudRequest, {}};
+        drawFrame(scene, window);
+        // The arrow's head, between (X - 8, Y + 7), (X + 2, Y + 7) and (X - 3, Y + 12) with X, Y the lift's corner.
+        const bool arrow = stage == 10 || stage == 11;
+        EXPECT_EQ(window.pixelAt(300 - 100 - 3, 200 - 100 + 9).bgr != Scenery, arrow) << "Stage " << stage;
+        EXPECT_EQ(window.pixelAt(300 - 100 - 3, 200 - 100 + 20).bgr, Scenery) << "Stage " << stage;
+    }
+}
+
 TEST(DrawFrame, LittleBlixRidingOnMrBlixIsLeftToHisSurfingRow) {
     StageFixture f(1);
     const CameraView camera{0, 0};

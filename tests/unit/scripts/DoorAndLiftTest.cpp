@@ -66,6 +66,46 @@ TEST(ScriptDoors, DoorUpRemovesItsBlockInNineStepsFromTickSixToThirty) {
     EXPECT_EQ(w.stage.grid.cell(20, 30), CellCode::Wall);
 }
 
+TEST(ScriptDoors, EachDoorSwitchOpensItsOwnBlockOnTheDoorUpSchedule) {
+    struct Case {
+        int stage;
+        int prop;
+        int block;
+    };
+    const Case cases[] = {{10, 1, 0}, {11, 0, 0}, {11, 1, 1}, {11, 2, 2},
+                          {11, 3, 3}, {11, 4, 4}, {11, 5, 5}, {12, 4, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Stage " << c.stage << " Prop " << c.prop);
+        ScriptWorld w(c.stage);
+        w.addProps(6);
+        for (int b = 0; b < 6; ++b)
+            w.addBlock(10 + 5 * b, 20, 2, 9);
+        const Block& door = w.block(c.block);
+        w.run(c.prop, 31, [&](int call) {
+            if (call == 6) {
+                EXPECT_EQ(door.frame, 0);
+                EXPECT_EQ(door.height, 8);
+            }
+            if (call == 30) {
+                EXPECT_EQ(door.frame, 8);
+                EXPECT_EQ(door.height, 0);
+            }
+            if (call < 6) {
+                EXPECT_EQ(door.height, 9) << call;
+            }
+        });
+        EXPECT_EQ(door.frame, Block::Removed);
+        EXPECT_EQ(columnOf(w.stage.grid, door.x, 20, 29), std::string(10, '.'));
+        for (int b = 0; b < 6; ++b) {
+            if (b == c.block) continue;
+            EXPECT_EQ(w.block(b).frame, 0) << "Block " << b << " stays shut";
+            EXPECT_EQ(w.block(b).height, 9) << b;
+        }
+        EXPECT_EQ(w.prop(c.prop).triggerValue, -1);
+        EXPECT_TRUE(w.prop(c.prop).armed);
+    }
+}
+
 TEST(ScriptDoors, DoorDownRunsItsFramesFromNineToOneAndDrawsEveryStep) {
     // Stage 5 Prop 3 opens Block 0 and draws the frame after each step of the door.
     ScriptWorld w(5);
@@ -107,16 +147,18 @@ TEST(ScriptDoors, TheStage4DoorKeepsNoRowOnceOpen) {
 }
 
 TEST(ScriptLifts, LiftDownComesToRestAtTenAndCountsItsFramesDownEverySecondTick) {
-    // Stage 1: Prop 2 brings Mover 0 down; Prop 3 brings Mover 3 and at the end hides Machine 6.
+    // Stage 1: Prop 2 brings Mover 0 down; Prop 3 brings Mover 3 and at the end hides Machine 6. Stage 11: Props 6
+    // and 7 bring Movers 1 and 2.
     struct Case {
+        int stage;
         int prop;
         int mover;
         bool hidesMachine6;
     };
-    for (const Case c : {Case{2, 0, false}, Case{3, 3, true}}) {
-        SCOPED_TRACE(c.prop);
-        ScriptWorld w(1);
-        w.addProps(4);
+    for (const Case c : {Case{1, 2, 0, false}, Case{1, 3, 3, true}, Case{11, 6, 1, false}, Case{11, 7, 2, false}}) {
+        SCOPED_TRACE(testing::Message() << "Stage " << c.stage << " Prop " << c.prop);
+        ScriptWorld w(c.stage);
+        w.addProps(8);
         w.addInactiveMovers(4);
         w.addMachines(7);
         const Mover& lift = w.mover(c.mover);

@@ -10,13 +10,13 @@ using scripttest::ScriptWorld;
 
 // A Stage file that gives Props but none of the Blocks, Movers, Machines and LadderObjects its scripts name: the
 // scripts leave out what they cannot reach and run to their end.
-TEST(ScriptMissingObjects, EveryScriptOfStagesOneToFiveRunsWithoutItsObjects) {
-    for (int stageNumber = 1; stageNumber <= 5; ++stageNumber) {
-        for (int p = 0; p < 9; ++p) {
+TEST(ScriptMissingObjects, EveryScriptRunsWithoutItsObjects) {
+    for (const int stageNumber : {1, 2, 3, 4, 5, 10, 11, 12}) {
+        for (int p = 0; p < 10; ++p) {
             SCOPED_TRACE(testing::Message() << "Stage " << stageNumber << " Prop " << p);
             for (const int current : {LittleBlixIndex, ZurevaIndex}) {
                 ScriptWorld w(stageNumber);
-                w.addProps(9);
+                w.addProps(10);
                 w.holdOut(current, w.addItem(stageNumber == 3 && p == 5 ? 2 : 0));
                 w.press(p);
                 w.ticks(120);

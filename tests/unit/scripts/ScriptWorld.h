@@ -20,6 +20,7 @@ struct ScriptWorld {
     bool hudRedrawRequested = false;
     int frameDraws = 0;
     int cameraPans = 0;
+    int checkpointSaves = 0;  // the saves the scripts asked for, each as if written
     ScriptContext context{.stage = stage,
                           .party = party,
                           .camera = camera,
@@ -29,7 +30,12 @@ struct ScriptWorld {
                           .hudRedrawRequested = hudRedrawRequested,
                           .drawFrame = [this] { ++frameDraws; },
                           .cameraPan = [this] { ++cameraPans; },
-                          .climbKeyHeld = {}};
+                          .climbKeyHeld = {},
+                          .saveAtCheckpoint =
+                              [this] {
+                                  ++checkpointSaves;
+                                  return true;
+                              }};
 
     // The grid is rows x cols cells; the StagePicture covers it, or is as large as asked.
     explicit ScriptWorld(int stageNumber, int rows = 60, int cols = 60, int pictureWidth = 0, int pictureHeight = 0) {

@@ -11,17 +11,22 @@ namespace {
 
 using scripttest::ScriptWorld;
 
-// A Stage with every kind of object the switch rows name: Props 0 to 8, inactive Movers 0 to 13, Blocks 0 to 2,
+// A Stage with every kind of object the switch rows name: Props 0 to 9, inactive Movers 0 to 13, Blocks 0 to 2,
 // Machines 0 to 9 and travelling LadderObjects 0 to 7 with their cells cleared.
 struct RowWorld : ScriptWorld {
     explicit RowWorld(int stageNumber) : ScriptWorld(stageNumber) {
-        addProps(9);
+        addProps(10);
         addInactiveMovers(14);
         for (int b = 0; b < 3; ++b)
             addBlock(5 * b, 10, 2, 3);
         addMachines(10);
         for (int l = 0; l < 8; ++l)
             addLadder(5 * l, 30, 1, 3, LadderObject::TravellingKind).unstamp(stage.grid);
+    }
+    // Mover m rests, stamped as the loader leaves it.
+    void restStamped(int m) {
+        mover(m).state = MoverState::Resting;
+        mover(m).stamp(stage.grid, CellCode::MoverTop);
     }
 };
 
@@ -79,6 +84,36 @@ TEST(ScriptStageRows, SwitchRowsActAtTheirTickAndEnd) {
             [](RowWorld& w) { return w.keypad.digitRequestB && !w.keypad.digitRequestA; }),
         Row("Stage 5 Prop 7 unlocks the keypad", 5, 7, 1, Released,
             [](RowWorld& w) { return !w.keypad.panelLocked && w.prop(7).frame == 1 && w.frameDraws == 0; }),
+        Row(
+            "Stage 10 Prop 2 takes Mover 1 away", 10, 2, 15, Finished,
+            [](RowWorld& w) {
+                return w.mover(1).state == MoverState::Inactive && w.stage.grid.cell(3, 40) == CellCode::Empty;
+            },
+            [](RowWorld& w) { w.restStamped(1); }),
+        Row(
+            "Stage 11 Prop 8 takes Mover 3 away", 11, 8, 11, Finished,
+            [](RowWorld& w) {
+                return w.mover(3).state == MoverState::Inactive && w.mover(4).state == MoverState::Resting;
+            },
+            [](RowWorld& w) {
+                w.restStamped(3);
+                w.restStamped(4);
+            }),
+        Row(
+            "Stage 11 Prop 9 takes Mover 4 away", 11, 9, 11, Finished,
+            [](RowWorld& w) {
+                return w.mover(4).state == MoverState::Inactive && w.mover(3).state == MoverState::Resting;
+            },
+            [](RowWorld& w) {
+                w.restStamped(3);
+                w.restStamped(4);
+            }),
+        Row(
+            "Stage 12 Prop 3 starts the shuttle Mover 1", 12, 3, 15, Finished,
+            [](RowWorld& w) {
+                return w.mover(1).state == MoverState::Shuttling && w.stage.grid.cell(3, 40) == CellCode::Empty;
+            },
+            [](RowWorld& w) { w.restStamped(1); }),
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

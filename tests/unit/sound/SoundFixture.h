@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "../../support/TempFolder.h"
-#include "game/Random.h"
-#include "game/Settings.h"
+#include "data/Settings.h"
+#include "platform/Random.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "sound/SoundSystem.h"
 

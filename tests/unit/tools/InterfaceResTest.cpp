@@ -104,8 +104,9 @@ constexpr PictureCase LaunchPictures[] = {
     {"facesBar2.thd", 2, 0, 0, 48, 48},
     {"life.thd", 3, 0, 0, 18, 19},
     {"ring.thd", 1, -6, -6, 30, 31},
-    // The portrait frame: under the help border on the right (drawn at x 700) and within page 6's 100-px rows.
-    {"frame.thd", 1, -6, 0, 98, 100},
+    // The portrait frame: around the Characters drawn into it (x -8 .. 52), left of the help border on the right
+    // (drawn at x 700) and within page 6's 100-px rows.
+    {"frame.thd", 1, -12, 0, 73, 100},
     {"BgBricks.thd", 1, 0, 0, 256, 214},
     // Dialog buttons: 45 px apart; wide ones end before the key names at x 279 (drawn at x 25); 130-px pitch.
     {"menu/button1.thd", 3, 0, 0, 254, 45},
@@ -503,11 +504,11 @@ constexpr LineRoom HelpLines[] = {
     {61, 520, 780},
     // Page 1 under the portrait; page 2 beside the hit picture (x 520) and under the throw picture (59 above).
     {64, 140, 780}, {65, 135, 780}, {66, 165, 780}, {80, 100, 780}, {81, 135, 515}, {82, 110, 515},
-    // Page 3 beside the portrait, the head-up picture (x 390) and the guard picture (x 370).
-    {67, 100, 690}, {68, 120, 690}, {69, 150, 385}, {70, 150, 385}, {71, 150, 385}, {72, 150, 365},
+    // Page 3 beside the portrait frame (x 688), the head-up picture (x 390) and the guard picture (x 370).
+    {67, 100, 685}, {68, 120, 685}, {69, 150, 385}, {70, 150, 385}, {71, 150, 385}, {72, 150, 365},
     {73, 150, 365}, {74, 150, 365},
-    // Page 4: beside the portrait frame (x 696), then under the surf pictures.
-    {75, 260, 690}, {76, 225, 690}, {77, 275, 780}, {78, 260, 780}, {79, 310, 780},
+    // Page 4: beside the portrait frame (x 688), then under the surf pictures.
+    {75, 260, 685}, {76, 225, 685}, {77, 275, 780}, {78, 260, 780}, {79, 310, 780},
     // Page 5: left items before the amber column at x 420.
     {1, 160, 410}, {2, 240, 410}, {3, 420, 780}, {4, 420, 780}, {5, 160, 410}, {6, 420, 780}, {7, 160, 780},
     {8, 160, 780}, {9, 160, 780}, {10, 210, 410}, {11, 210, 410}, {12, 210, 410}, {13, 420, 780},

@@ -1,6 +1,7 @@
 // The keypads: Little Blix types a code by walking along the keys.
 #include <gtest/gtest.h>
 
+#include "characters/Character.h"
 #include "world/keypads/Keypad.h"
 
 namespace blixes {
@@ -15,7 +16,7 @@ struct KeypadWorld {
     Party party;
     KeypadState state;
     std::array<DigitRow, 3> codes{};
-    KeypadContext context{stage, party, state, codes};
+    KeypadContext context{stage, party[LittleBlixIndex], state, codes, {}};
     int pad = 0;
 
     explicit KeypadWorld(int stageNumber) {
@@ -175,6 +176,28 @@ TEST(Keypad, Stage20Panel5TakesFourDigitsBeforeItsVerdictAndShowsAHint) {
     EXPECT_EQ(w.state.layered.values, (std::array<int, 4>{1, 107, 3, 108}));
     w.tick();
     EXPECT_TRUE(w.state.panelLocked);
+}
+
+// The keypad opens a frame door by arming the door's Prop through the trigger it is given, ten ticks after the code.
+TEST(Keypad, Stage20sFirstTwoCodesArmTheirFrameDoorsThroughTheGivenTrigger) {
+    for (int row : {0, 1}) {
+        KeypadWorld w(20);
+        w.pad = 3 + row;
+        w.state.selectedPanel = w.pad;
+        Machine& panel = w.display();
+        panel.width = 11 * KeyWidth * 10;
+        panel.height = 30;
+        std::vector<std::ptrdiff_t> armed;
+        w.context.triggerProp = [&w, &armed](Prop& p) { armed.push_back(&p - w.stage.props.data()); };
+        const DigitRow& code = w.codes[static_cast<std::size_t>(row)];
+        for (int i = 0; i < 4; ++i) w.type(code[static_cast<std::size_t>(i)]);
+        w.ticks(4);
+        EXPECT_TRUE(armed.empty()) << "row " << row << ": nine ticks after the code";
+        w.tick();
+        EXPECT_EQ(armed, (std::vector<std::ptrdiff_t>{8 + row})) << "row " << row;
+        EXPECT_FALSE(w.stage.props[static_cast<std::size_t>(8 + row)].armed) << "the keypad arms no Prop itself";
+        EXPECT_FALSE(w.state.exitUnlocked);
+    }
 }
 
 TEST(Keypad, Stage20Panel5sCodeUnlocksTheExit) {

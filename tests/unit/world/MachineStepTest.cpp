@@ -2,6 +2,7 @@
 // and the Machines' shots.
 #include <gtest/gtest.h>
 
+#include "characters/Character.h"
 #include "world/machines/MachinePatterns.h"
 #include "world/machines/MachineShots.h"
 #include "world/machines/StageMachines.h"
@@ -14,7 +15,7 @@ struct MachineWorld {
     Party party;
     CameraView camera{0, 0};
     GameRandom random;
-    MachineContext context{stage, party, camera, random, {}, {}, -1, {}};
+    MachineContext context{stage, bodiesOf(party), party.currentCharacter, camera, random, {}, {}, -1, {}};
 
     explicit MachineWorld(int stageNumber, int rows = 60, int cols = 60) {
         stage.number = stageNumber;

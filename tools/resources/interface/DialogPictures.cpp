@@ -99,19 +99,21 @@ Picture pageButton(PageButton kind) {
 }
 
 Picture portraitFrame() {
-    // The help pages draw a Character's portrait into the opening (x 1 .. 84, y 10 .. 92 of the frame), so the
-    // frame is a gold ring around a soft plate; it stays within 94 x 93 px, under the 100-px rows of page 6.
-    const double ox = 4;  // the frame's x 0 in the canvas
-    Canvas canvas(96, 100);
+    // The help pages draw the Characters 5 px left of the frame's x and 7 px below its top (Zureva 5 px right of it),
+    // so their pictures cover x -8 .. 52 and y 5 .. 111 of the frame. The frame is a gold ring around a soft plate
+    // centred on that column, x -12 .. 60, and no more than 100 px tall, so that the three stacked 100 px apart on
+    // pages 5 and 6 do not overlap; Mr Blix, the tallest, stands out over its bottom rim.
+    const double ox = 12;  // the frame's x 0 in the canvas
+    Canvas canvas(73, 100);
     cairo_t* cr = canvas.cr();
-    roundedRectPath(cr, ox - 4, 5, 94, 93, 14);
+    roundedRectPath(cr, 0.5, 0.5, 72, 99, 13);
     fillInked(cr, palette::Sun, 2);
-    roundedRectPath(cr, ox - 1.5, 7.5, 89, 88, 12);
+    roundedRectPath(cr, 3.5, 3.5, 66, 93, 11);
     setColour(cr, shade(palette::Sun, -0.35));
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
-    roundedRectPath(cr, ox, 9, 86, 85, 11);
-    cairo_pattern_t* glow = cairo_pattern_create_radial(ox + 38, 40, 5, ox + 43, 55, 64);
+    roundedRectPath(cr, 5, 5, 63, 90, 10);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(ox + 20, 40, 5, ox + 24, 55, 60);
     cairo_pattern_add_color_stop_rgb(glow, 0, 0.40, 0.30, 0.46);
     cairo_pattern_add_color_stop_rgb(glow, 1, 0.12, 0.08, 0.16);
     cairo_set_source(cr, glow);
@@ -120,7 +122,7 @@ Picture portraitFrame() {
     setColour(cr, palette::Outline);
     cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
-    for (auto [x, y] : {std::pair{ox + 2, 11.0}, {ox + 84, 11.0}, {ox + 2, 92.0}, {ox + 84, 92.0}}) {
+    for (auto [x, y] : {std::pair{7.0, 7.0}, {66.0, 7.0}, {7.0, 93.0}, {66.0, 93.0}}) {
         ellipsePath(cr, x, y, 3, 3);
         fillInked(cr, shade(palette::Sun, 0.3), 1.2);
     }
