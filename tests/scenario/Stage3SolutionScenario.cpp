@@ -16,7 +16,7 @@ std::string stage3Keys(const std::string& name) {
 }
 
 // The tick the gate has risen with all three in the archway; the next one finishes the Stage.
-constexpr int ExitTick = 1764;
+constexpr int ExitTick = 1776;
 
 SimFolder::Result playStage3(const SimFolder& folder, int ticks, const std::string& script) {
     return folder.run({"--stage", "3", "--ticks", std::to_string(ticks)}, script);
@@ -136,7 +136,7 @@ TEST(Stage3Solution, TheBalancedScaleLiftsItsRiderAndOpensTheDoor) {
 // Little Blix is in the cog room with both its cogs while Mr Blix, head up, holds the door a row above his head.
 TEST(Stage3Solution, MrBlixHoldsTheClosingDoorWhileLittleBlixIsInside) {
     SimFolder folder;
-    auto r = playStage3(folder, 1330);
+    auto r = playStage3(folder, 1342);
     ASSERT_EQ(r.exitCode, 0) << r.stateText;
     const auto& s = r.state;
     const auto& mrBlix = s["characters"][1];
@@ -153,8 +153,8 @@ TEST(Stage3Solution, MrBlixHoldsTheClosingDoorWhileLittleBlixIsInside) {
 // closes and shuts Little Blix in.
 TEST(Stage3Solution, LoweringTheHeadInTheDoorwayLosesMrBlix) {
     SimFolder folder;
-    const std::string keys = solutionBefore(1306) + "1306 up Left\n" + press(1308, "W") + press(1312, "Control");
-    auto r = playStage3(folder, 1360, keys);
+    const std::string keys = solutionBefore(1318) + "1318 up Left\n" + press(1320, "W") + press(1324, "Control");
+    auto r = playStage3(folder, 1372, keys);
     ASSERT_EQ(r.exitCode, 0) << r.stateText;
     const auto& s = r.state;
     EXPECT_EQ(s["characters"][1]["dead"], true);
@@ -165,6 +165,62 @@ TEST(Stage3Solution, LoweringTheHeadInTheDoorwayLosesMrBlix) {
     EXPECT_EQ(s["blocks"][0]["height"], 10);
     EXPECT_LT(s["characters"][0]["cellX"].get<int>() + 2, 67) << "Little Blix is shut in";
     EXPECT_EQ(s["ExitReached"], false);
+}
+
+// The solution with the hand-over's key lines (ticks first .. last) left out, the later ones as many ticks sooner
+// as the world waited in the item view.
+std::string solutionWithout(int first, int last) {
+    std::istringstream in(stage3Keys("solution.keys"));
+    std::string kept, line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const int tick = std::stoi(line);
+        if (tick >= first && tick <= last) continue;
+        const std::string rest = line.substr(line.find(' '));
+        kept += std::to_string(tick > last ? tick - (last - first + 1) : tick) + rest + "\n";
+    }
+    return kept;
+}
+
+// The down handle lies on the high shelf, where only Little Blix can go: she picks it up with the shelf's cog and,
+// on pan B beside Zureva, hands it to him in the item view. Without it his crank does nothing and the lift stays up.
+TEST(Stage3Solution, LittleBlixHandsZurevaTheDownHandleFromTheShelf) {
+    SimFolder folder;
+    auto holding = [](const nlohmann::json& character, int item) {
+        for (const auto& slot : character["items"])
+            if (slot == item) return true;
+        return false;
+    };
+    auto before = playStage3(folder, 1204);
+    ASSERT_EQ(before.exitCode, 0) << before.stateText;
+    EXPECT_TRUE(holding(before.state["characters"][0], 0)) << "Little Blix found the handle on the shelf";
+    EXPECT_FALSE(holding(before.state["characters"][2], 0));
+    auto after = playStage3(folder, 1219);
+    ASSERT_EQ(after.exitCode, 0) << after.stateText;
+    EXPECT_FALSE(holding(after.state["characters"][0], 0));
+    EXPECT_EQ(after.state["characters"][2]["items"][0], 0) << "Zureva has it";
+    EXPECT_EQ(after.state["characters"][2]["selectedSlot"], 0) << "chosen in his bag";
+    EXPECT_EQ(after.state["movers"][1]["y"], 48) << "the scale waited while the item view was open";
+
+    auto without = playStage3(folder, ExitTick, solutionWithout(1205, 1218));
+    ASSERT_EQ(without.exitCode, 0) << without.stateText;
+    EXPECT_EQ(without.state["movers"][5]["y"], 50) << "the lift is still up at the great hall";
+    EXPECT_EQ(without.state["ExitReached"], false);
+}
+
+// Zureva takes the lower pad before he has hit the switches: it carries him into the vault once and is gone, and
+// with nobody left to throw at the farther switch the vault's ladder stays capped: the dead end the tower's note
+// warns of.
+TEST(Stage3Solution, ZurevaTakingTheLowerPadFirstIsShutInTheVault) {
+    SimFolder folder;
+    auto r = playStage3(folder, 200, stage3Keys("lose-zureva-vault.keys"));
+    ASSERT_EQ(r.exitCode, 0) << r.stateText;
+    const auto& s = r.state;
+    EXPECT_GT(s["characters"][2]["cellY"], 120) << "down in the vault";
+    EXPECT_EQ(s["characters"][2]["dead"], false);
+    EXPECT_EQ(s["props"][1]["visible"], false) << "the lower pad is gone";
+    EXPECT_EQ(s["props"][6]["triggerValue"], 0) << "the farther switch was never hit";
+    EXPECT_EQ(s["ladders"][7]["hidden"], true) << "the vault's ladder stays capped";
 }
 
 // Little Blix walks off the middle hall's edge into the gear pit: the spikes kill her and control passes on.

@@ -134,14 +134,9 @@ TEST(Stage4Solution, StandingInTheRamsWayLosesLittleBlix) {
 
 // Pulled before the dynamo runs, the hand lever in the lift room takes the lift away: the shaft is left empty.
 TEST(Stage4Solution, PullingTheHandLeverFirstTakesTheLiftAway) {
-    // The solution as far as the open door and the goblin's fall, then Little Blix walks to the lever and pulls it.
-    const std::string solution = keysOf("solution.keys");
-    const std::string doorOpen = "116 up Space\n";
-    const auto cut = solution.find(doorOpen);
-    ASSERT_NE(cut, std::string::npos);
-    std::string keys = solution.substr(0, cut + doorOpen.size());
-    keys += press(150, "W") + "155 down Right\n172 up Right\n" + press(175, "Space");
-    const auto s = stateAt(keys, 230);
+    // lose-hand-lever.keys: the solution as far as the open door and the goblin's fall, then Little Blix walks to
+    // the lever and pulls it, in spite of the warnings.
+    const auto s = stateAt(keysOf("lose-hand-lever.keys"), 230);
     EXPECT_EQ(s["characters"][0]["cellX"], 44) << "Little Blix stands at the lever";
     EXPECT_EQ(s["props"][2]["frame"], 0) << "the lever springs back";
     EXPECT_EQ(s["props"][2]["armed"], false) << "and can be pulled again";

@@ -185,5 +185,36 @@ TEST(Stage5Solution, WalkingIntoTheVentsWithHisHeadDownLosesMrBlix) {
     EXPECT_EQ(s["blocks"][0]["frame"], 0) << "the tunnel's door stays shut";
 }
 
+// Started before the buckets have fallen, the hall cabin takes everyone down to a hall whose plants still sit on the
+// keypad and before the cage, and nobody can go back up to the sockets that drop the buckets: the dead end that the
+// goblins' note and the sign by the cabin warn of.
+TEST(Stage5Solution, StartingTheHallCabinFirstLeavesThePlantsInTheHall) {
+    SimFolder folder;
+    auto r = folder.run({"--stage", "5", "--ticks", "1700"}, stage5Keys("lose-cabin-first.keys"));
+    ASSERT_EQ(r.exitCode, 0) << r.stateText;
+    const auto& s = r.state;
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(s["characters"][c]["dead"], false) << "Character " << c;
+        EXPECT_GT(s["characters"][c]["cellY"], 100) << "down in the hall, Character " << c;
+    }
+    for (int plant : {4, 5, 6}) EXPECT_EQ(s["enemies"][plant]["dead"], false) << "Enemy " << plant;
+    for (int bucket : {6, 7, 8, 9}) EXPECT_EQ(s["machines"][bucket]["running"], false) << "Machine " << bucket;
+    EXPECT_EQ(s["characters"][2]["items"][0], 0) << "the red and violet tokens are still in his bag";
+    EXPECT_EQ(s["characters"][2]["items"][1], 1);
+}
+
+// The hall cabin goes on going up and down once started; a friend left behind who walks into its shaft while it is
+// away falls 34 rows and is lost.
+TEST(Stage5Solution, WalkingIntoTheEmptyCabinShaftLosesLittleBlix) {
+    SimFolder folder;
+    auto r = folder.run({"--stage", "5", "--ticks", "1800"}, stage5Keys("lose-little-blix-shaft.keys"));
+    ASSERT_EQ(r.exitCode, 0) << r.stateText;
+    const auto& s = r.state;
+    EXPECT_EQ(s["characters"][0]["dead"], true);
+    EXPECT_EQ(s["characters"][1]["dead"], false);
+    EXPECT_EQ(s["characters"][2]["dead"], false);
+    EXPECT_EQ(s["movers"][1]["state"], 3) << "the cabin still travels";
+}
+
 }  // namespace
 }  // namespace blixes::test

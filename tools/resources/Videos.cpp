@@ -11,9 +11,15 @@
 #include <tuple>
 
 #include "resources/AviWriter.h"
+#include "resources/characters/CommonRows.h"
+#include "resources/characters/LittleBlix.h"
+#include "resources/characters/MrBlix.h"
+#include "resources/characters/Zureva.h"
 
 namespace blixes {
 namespace {
+
+using art::Vec;
 
 constexpr int Width = 320;
 constexpr int Height = 240;
@@ -70,53 +76,6 @@ void ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
     cairo_restore(cr);
 }
 
-// Fills the current path with a soft top-left highlight over the body colour, then outlines it.
-void fillShaded(cairo_t* cr, Rgb body, double cx, double cy, double radius) {
-    cairo_pattern_t* shade =
-        cairo_pattern_create_radial(cx - radius * 0.35, cy - radius * 0.4, radius * 0.1, cx, cy, radius * 1.2);
-    cairo_pattern_add_color_stop_rgb(shade, 0.0, std::min(1.0, body.r + 0.25), std::min(1.0, body.g + 0.25),
-                                     std::min(1.0, body.b + 0.25));
-    cairo_pattern_add_color_stop_rgb(shade, 1.0, body.r * 0.7, body.g * 0.7, body.b * 0.7);
-    cairo_set_source(cr, shade);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(shade);
-    setColour(cr, Ink);
-    cairo_set_line_width(cr, 2.0);
-    cairo_stroke(cr);
-}
-
-void fillFlat(cairo_t* cr, Rgb colour, double lineWidth = 2.0) {
-    setColour(cr, colour);
-    cairo_fill_preserve(cr);
-    setColour(cr, Ink);
-    cairo_set_line_width(cr, lineWidth);
-    cairo_stroke(cr);
-}
-
-// Two eyes looking the same way; lookX in -1..1.
-void drawEyes(cairo_t* cr, double x, double y, double spacing, double radius, double lookX) {
-    for (double side : {-1.0, 1.0}) {
-        ellipse(cr, x + side * spacing, y, radius, radius * 1.15);
-        fillFlat(cr, White, 1.5);
-        ellipse(cr, x + side * spacing + lookX * radius * 0.35, y + radius * 0.1, radius * 0.5, radius * 0.55);
-        setColour(cr, Ink);
-        cairo_fill(cr);
-        ellipse(cr, x + side * spacing + lookX * radius * 0.35 - radius * 0.18, y - radius * 0.15, radius * 0.16,
-                radius * 0.16);
-        setColour(cr, White);
-        cairo_fill(cr);
-    }
-}
-
-void drawSmile(cairo_t* cr, double x, double y, double width) {
-    cairo_new_path(cr);
-    cairo_arc(cr, x, y - width * 0.5, width, Pi * 0.2, Pi * 0.8);
-    setColour(cr, Ink);
-    cairo_set_line_width(cr, 1.8);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-}
-
 void drawShadow(cairo_t* cr, double x, double groundY, double rx, double lift) {
     double shrink = 1.0 / (1.0 + lift / 30.0);
     ellipse(cr, x, groundY, rx * shrink, rx * 0.22 * shrink);
@@ -124,121 +83,38 @@ void drawShadow(cairo_t* cr, double x, double groundY, double rx, double lift) {
     cairo_fill(cr);
 }
 
-// Little Blix: small, green and quick, with big eyes and a springy antenna. hop lifts him off the ground.
-void drawLittleBlix(cairo_t* cr, double x, double groundY, double hop, double walk) {
-    const Rgb body{0.46, 0.80, 0.32};
-    drawShadow(cr, x, groundY, 11, hop);
-    double y = groundY - hop;
-    double step = std::sin(walk) * 3.0;
-    for (double side : {-1.0, 1.0}) {
-        ellipse(cr, x + side * 6 + (side < 0 ? step : -step), y - 2.5, 5, 3);
-        fillFlat(cr, {0.95, 0.62, 0.22}, 1.5);
-    }
-    double cy = y - 15;
-    cairo_new_path(cr);
-    cairo_move_to(cr, x, cy - 16);
-    cairo_curve_to(cr, x + 15, cy - 16, x + 14, cy + 12, x, cy + 12);
-    cairo_curve_to(cr, x - 14, cy + 12, x - 15, cy - 16, x, cy - 16);
-    cairo_close_path(cr);
-    fillShaded(cr, body, x, cy, 15);
-    double sway = std::sin(walk * 1.3) * 4.0;
-    cairo_move_to(cr, x, cy - 16);
-    cairo_curve_to(cr, x, cy - 22, x + sway, cy - 24, x + sway * 1.5, cy - 28);
-    setColour(cr, Ink);
-    cairo_set_line_width(cr, 1.8);
-    cairo_stroke(cr);
-    ellipse(cr, x + sway * 1.5, cy - 29, 3, 3);
-    fillFlat(cr, {1.0, 0.85, 0.25}, 1.5);
-    drawEyes(cr, x, cy - 5, 5.5, 4.6, 0.6);
-    drawSmile(cr, x + 1, cy + 5, 4.5);
+// The walk cycle's phase after walking distance pixels: one cycle is two steps of the Character's stride.
+double walkPhase(const art::CharacterArt& art, double distance) {
+    return distance / (4.0 * art.gait().stride) * 2 * Pi;
 }
 
-// Mr Blix: big, round and blue. neck raises his head above the body, as he does to carry the others.
-void drawMrBlix(cairo_t* cr, double x, double groundY, double neck, double walk) {
-    const Rgb body{0.33, 0.50, 0.88};
-    drawShadow(cr, x, groundY, 32, 0);
-    double bob = std::fabs(std::sin(walk)) * 2.0;
-    double step = std::sin(walk) * 4.0;
-    for (double side : {-1.0, 1.0}) {
-        ellipse(cr, x + side * 15 + (side < 0 ? step : -step), groundY - 4, 11, 5.5);
-        fillFlat(cr, {0.20, 0.30, 0.62});
+// A Character walking from one place to another between two moments, then standing and breathing.
+VideoActor walker(const art::CharacterArt& art, double t, double from, double to, double start, double end,
+                  double groundY) {
+    VideoActor a;
+    a.art = &art;
+    const double p = phase(t, start, end);
+    a.x = from + (to - from) * easeInOut(p);
+    a.groundY = groundY;
+    if (p > 0.0 && p < 1.0) {
+        art::walkPose(a.figure, art.gait(), walkPhase(art, std::fabs(a.x - from)));
+    } else {
+        art::walkPose(a.figure, art.gait(), 0.0);
+        art::breathe(a.figure, t * 2.0 * Pi * 0.8);
     }
-    double cy = groundY - 36 - bob;
-    for (double side : {-1.0, 1.0}) {
-        ellipse(cr, x + side * 33, cy + 4 + side * std::sin(walk) * 2.0, 6, 9);
-        fillFlat(cr, {0.28, 0.44, 0.80});
-    }
-    ellipse(cr, x, cy, 34, 32);
-    fillShaded(cr, body, x, cy, 34);
-    ellipse(cr, x, cy + 10, 20, 15);
-    setColour(cr, {0.78, 0.86, 1.0}, 0.85);
-    cairo_fill(cr);
-    double headY = cy - 24 - neck;
-    if (neck > 0.5) {
-        cairo_rectangle(cr, x - 7, headY, 14, cy - 20 - headY);
-        fillFlat(cr, {0.30, 0.46, 0.84});
-        for (double ring = headY + 6; ring < cy - 22; ring += 5) {
-            cairo_move_to(cr, x - 7, ring);
-            cairo_line_to(cr, x + 7, ring);
-        }
-        setColour(cr, Ink, 0.5);
-        cairo_set_line_width(cr, 1.0);
-        cairo_stroke(cr);
-    }
-    ellipse(cr, x, headY, 18, 14);
-    fillShaded(cr, body, x, headY, 18);
-    drawEyes(cr, x, headY - 2, 6.5, 4.2, 0.3);
-    drawSmile(cr, x, headY + 6, 6.5);
+    return a;
 }
 
-// Zureva: tall, wiry and orange, with a tuft of hair and her stick; stickAngle turns the stick in her hand.
-void drawZureva(cairo_t* cr, double x, double groundY, double stickAngle, double walk) {
-    const Rgb body{0.93, 0.50, 0.24};
-    drawShadow(cr, x, groundY, 12, 0);
-    double stride = std::sin(walk) * 5.0;
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    setColour(cr, Ink);
-    cairo_set_line_width(cr, 3.0);
-    cairo_move_to(cr, x - 2, groundY - 20);
-    cairo_line_to(cr, x - 4 + stride, groundY - 1);
-    cairo_move_to(cr, x + 2, groundY - 20);
-    cairo_line_to(cr, x + 4 - stride, groundY - 1);
-    cairo_stroke(cr);
-    double cy = groundY - 40;
-    ellipse(cr, x, cy, 8, 23);
-    fillShaded(cr, body, x, cy, 14);
-    // The arm holding the stick reaches forward; the stick turns around the hand.
-    double handX = x + 14;
-    double handY = cy - 6;
-    cairo_move_to(cr, x - 5, cy - 12);
-    cairo_line_to(cr, x - 12, cy + 4 - stride * 0.5);
-    cairo_move_to(cr, x + 5, cy - 12);
-    cairo_line_to(cr, handX, handY);
-    setColour(cr, Ink);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-    double dx = std::cos(stickAngle) * 24.0;
-    double dy = std::sin(stickAngle) * 24.0;
-    cairo_move_to(cr, handX - dx, handY - dy);
-    cairo_line_to(cr, handX + dx, handY + dy);
-    setColour(cr, Ink);
-    cairo_set_line_width(cr, 5.0);
-    cairo_stroke_preserve(cr);
-    setColour(cr, {0.58, 0.38, 0.18});
-    cairo_set_line_width(cr, 2.6);
-    cairo_stroke(cr);
-    double headY = cy - 32;
-    for (int i = -1; i <= 1; ++i) {
-        cairo_move_to(cr, x + i * 2.5, headY - 8);
-        cairo_curve_to(cr, x + i * 4.0, headY - 15, x + i * 7.0 + 2, headY - 17, x + i * 9.0 + 3, headY - 15);
-    }
-    setColour(cr, {0.55, 0.20, 0.12});
-    cairo_set_line_width(cr, 2.2);
-    cairo_stroke(cr);
-    ellipse(cr, x, headY, 9.5, 10.5);
-    fillShaded(cr, body, x, headY, 10);
-    drawEyes(cr, x + 1, headY - 1, 3.8, 2.9, 0.8);
-    drawSmile(cr, x + 1.5, headY + 5, 3.5);
+void drawActor(cairo_t* cr, const VideoActor& a) {
+    const art::CellSize cell = a.art->cell();
+    const double lift = std::max(0.0, -a.figure.shift.y) * a.scale;
+    drawShadow(cr, a.x, a.groundY, cell.width * 0.42 * a.scale, lift);
+    cairo_save(cr);
+    cairo_translate(cr, a.x, a.groundY);
+    cairo_scale(cr, a.facingLeft ? -a.scale : a.scale, a.scale);
+    cairo_translate(cr, -cell.width / 2.0, -static_cast<double>(cell.height));
+    a.art->draw(cr, a.figure);
+    cairo_restore(cr);
 }
 
 // The title's letters as strokes in a box one unit high (baseline at 0, x-height 0.62), so the
@@ -409,20 +285,66 @@ void fadeToBlack(cairo_t* cr, double amount) {
     cairo_paint(cr);
 }
 
+}  // namespace
+
+std::vector<VideoActor> introCast(double t) {
+    const art::CharacterArt& little = art::littleBlixArt();
+    const art::CharacterArt& mr = art::mrBlixArt();
+    const art::CharacterArt& zureva = art::zurevaArt();
+    VideoActor mrBlix = walker(mr, t, -45, 88, 0.8, 2.7, GroundY);
+    // He raises his head on its neck and lowers it again.
+    mrBlix.figure.neck = easeInOut(phase(t, 3.2, 3.8)) * (1.0 - easeInOut(phase(t, 4.8, 5.3)));
+    VideoActor zurevaActor = walker(zureva, t, -30, 238, 0.0, 2.3, GroundY);
+    // He swings his stick round in his hand.
+    if (t > 3.0 && t < 5.4) {
+        zurevaActor.figure.stickAngle = 0.35 + (t - 3.0) * 5.0;
+        zurevaActor.figure.handNear = zurevaActor.figure.handNear + Vec{3, -10};
+        zurevaActor.figure.face.mouth = art::Mouth::Grin;
+    }
+    VideoActor littleBlix = walker(little, t, -20, 160, 0.4, 1.9, GroundY);
+    // She hops for joy, the way she jumps in the game.
+    if (t > 3.0 && t < 5.4) {
+        const double hop = std::fabs(std::sin((t - 3.0) * Pi * 3.0));
+        littleBlix.figure.shift.y -= 16.0 * hop;
+        littleBlix.figure.footNear.y -= 4.0 * hop;
+        littleBlix.figure.footFar.y -= 4.0 * hop;
+        littleBlix.figure.handNear = littleBlix.figure.handNear + Vec{4, -14} * hop;
+        littleBlix.figure.face.mouth = art::Mouth::Grin;
+    }
+    return {mrBlix, zurevaActor, littleBlix};
+}
+
+std::vector<VideoActor> logoCast(double t) {
+    auto rise = [t](double start) { return 110.0 * (1.0 - easeOutBack(phase(t, start, start + 0.45))); };
+    const double bottom = Height - 8;
+    auto facingUs = [&](const art::CharacterArt& art, double x, double start) {
+        VideoActor a;
+        a.art = &art;
+        a.x = x;
+        a.groundY = bottom + rise(start);
+        a.figure.view = art::View::Front;
+        a.figure.face.mouth = art::Mouth::Grin;
+        art::breathe(a.figure, t * 2.0 * Pi);
+        return a;
+    };
+    VideoActor mrBlix = facingUs(art::mrBlixArt(), 160, 1.2);
+    if (t > 2.2) mrBlix.figure.neck = std::max(0.0, std::sin((t - 2.2) * Pi)) * 0.6;
+    VideoActor littleBlix = facingUs(art::littleBlixArt(), 92, 0.9);
+    if (t > 2.0) littleBlix.figure.shift.y -= std::fabs(std::sin((t - 2.0) * Pi * 2.5)) * 10.0;
+    art::littleBlixArt().idleGesture(littleBlix.figure, phase(t, 1.6, 2.0));
+    VideoActor zureva = facingUs(art::zurevaArt(), 232, 1.5);
+    art::zurevaArt().idleGesture(zureva.figure, phase(t, 2.0, 2.5));
+    return {mrBlix, littleBlix, zureva};
+}
+
+namespace {
+
 // The intro: the three walk in one after another, the title drops and bounces, then each shows
-// what it does best (Little Blix hops, Mr Blix raises his head, Zureva twirls her stick).
+// what it does best (Little Blix hops, Mr Blix raises his head, Zureva twirls his stick).
 void drawIntroFrame(cairo_t* cr, double t) {
     drawMeadow(cr, t);
-    auto walkIn = [t](double from, double to, double start, double end) {
-        return from + (to - from) * easeInOut(phase(t, start, end));
-    };
-    bool walking = t < 2.8;
-    double neck = 14.0 * easeInOut(phase(t, 3.2, 3.8)) * (1.0 - easeInOut(phase(t, 4.8, 5.3)));
-    drawMrBlix(cr, walkIn(-45, 88, 0.8, 2.7), GroundY, neck, walking ? t * 7.0 : 0.0);
-    double stick = t < 3.0 ? -0.9 : -0.9 + (t - 3.0) * 7.0;
-    drawZureva(cr, walkIn(-30, 238, 0.0, 2.3), GroundY, stick, walking ? t * 9.0 : 0.0);
-    double hop = t < 3.0 ? 0.0 : std::fabs(std::sin((t - 3.0) * Pi * 3.0)) * 16.0 * (t < 5.4 ? 1.0 : 0.0);
-    drawLittleBlix(cr, walkIn(-20, 160, 0.4, 1.9), GroundY, hop, walking ? t * 14.0 : 0.0);
+    for (const VideoActor& a : introCast(t))
+        drawActor(cr, a);
     double drop = easeOutBounce(phase(t, 2.2, 3.0));
     drawTitle(cr, Width / 2.0, -40 + drop * 100, 1.0, t < 2.2 ? 0.0 : 1.0);
     fadeToBlack(cr, phase(t, 5.4, 6.0));
@@ -449,12 +371,8 @@ void drawLogoFrame(cairo_t* cr, double t) {
     cairo_fill(cr);
     cairo_restore(cr);
 
-    auto rise = [t](double start) { return 110.0 * (1.0 - easeOutBack(phase(t, start, start + 0.45))); };
-    double bottom = Height - 8;
-    drawMrBlix(cr, 160, bottom + rise(1.2), t > 2.2 ? 6.0 * std::sin((t - 2.2) * Pi) : 0.0, 0.0);
-    drawLittleBlix(cr, 92, bottom + rise(0.9), t > 2.0 ? std::fabs(std::sin((t - 2.0) * Pi * 2.5)) * 10.0 : 0.0,
-                   t * 3.0);
-    drawZureva(cr, 232, bottom + rise(1.5), -0.6 + std::sin(t * 4.0) * 0.5, 0.0);
+    for (const VideoActor& a : logoCast(t))
+        drawActor(cr, a);
 
     double spring = easeOutBack(phase(t, 0.0, 0.8));
     drawTitle(cr, Width / 2.0, 78, 0.2 + 0.8 * spring, phase(t, 0.0, 0.25));

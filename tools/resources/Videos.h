@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "resources/ResWriter.h"
+#include "resources/characters/CharacterArt.h"
 
 namespace blixes {
 
@@ -12,6 +13,20 @@ namespace blixes {
 // 22050 Hz mono sound track.
 std::vector<unsigned char> introVideo();
 std::vector<unsigned char> logoVideo();
+
+// One of the Blixes as a video frame shows it: the Character's own drawing, the rig its SpriteSheet is drawn
+// from, in a pose, with its feet at (x, groundY), scaled about them.
+struct VideoActor {
+    const art::CharacterArt* art = nullptr;
+    art::Figure figure;
+    double x = 0;
+    double groundY = 0;
+    double scale = 1;
+    bool facingLeft = false;
+};
+// The cast of each video seconds into it, in drawing order.
+std::vector<VideoActor> introCast(double seconds);
+std::vector<VideoActor> logoCast(double seconds);
 
 // Writes res/intro.avi and "res/logo 2.avi". Throws std::runtime_error when a file cannot be written.
 void buildVideos(const ResWriter& res);

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "resources/Videos.h"
+#include "resources/characters/LittleBlix.h"
+#include "resources/characters/MrBlix.h"
+#include "resources/characters/Zureva.h"
 
 namespace blixes {
 namespace {
@@ -142,6 +145,78 @@ TEST(DemoVideos, AreWellFormedAviFiles) {
                 for (std::size_t i = 0; i + 1 < c.size; i += 2)
                     loudest = std::max(loudest, std::abs(static_cast<std::int16_t>(u16(b, c.data + i))));
         EXPECT_GT(loudest, 3000);
+    }
+}
+
+// Frame k of a video as 0xRRGGBB pixels, top row first.
+std::vector<std::uint32_t> videoFrame(const Bytes& b, std::size_t k) {
+    auto top = chunks(b, 12, b.size());
+    const Chunk& movi = only(top, "LIST", "movi", &b);
+    std::vector<Chunk> frames;
+    for (const Chunk& c : chunks(b, movi.data + 4, movi.data + movi.size))
+        if (c.id == "00db") frames.push_back(c);
+    const Chunk& f = frames.at(k);
+    std::vector<std::uint32_t> pixels(320 * 240);
+    for (std::size_t y = 0; y < 240; ++y)
+        for (std::size_t x = 0; x < 320; ++x) {
+            const std::size_t at = f.data + ((239 - y) * 320 + x) * 3;
+            pixels[y * 320 + x] = b[at + 2] << 16 | b[at + 1] << 8 | b[at];
+        }
+    return pixels;
+}
+
+// The most frequent colour of a Character's first walking frame in its SpriteSheet, leaving out the dark outline
+// and the pale rim round it: its body's colour.
+std::uint32_t bodyColourOf(const art::Sheet& sheet) {
+    std::map<std::uint32_t, int> counts;
+    for (const PicturePoint& p : sheet.at(3).picture.frames.at(0).points) {
+        const std::uint32_t rgb = (p.colour & 0xff) << 16 | (p.colour & 0xff00) | (p.colour >> 16 & 0xff);
+        const int r = rgb >> 16, g = rgb >> 8 & 0xff, bl = rgb & 0xff;
+        if (r + g + bl > 3 * 64 && r + g + bl < 3 * 200) ++counts[rgb];
+    }
+    return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+}
+
+bool near(std::uint32_t a, std::uint32_t b) {
+    for (int shift : {16, 8, 0})
+        if (std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)) > 16) return false;
+    return true;
+}
+
+// The videos show the cast of the game: each Character drawn by the same drawing its SpriteSheet is rendered from,
+// so that its body has the sheet's colour where the video puts it.
+TEST(DemoVideos, ShowTheCharactersAsTheirSpriteSheetsDo) {
+    struct Member {
+        const art::CharacterArt* art;
+        std::uint32_t body;
+    };
+    const Member cast[] = {{&art::littleBlixArt(), bodyColourOf(art::littleBlixSheet())},
+                           {&art::mrBlixArt(), bodyColourOf(art::mrBlixSheet())},
+                           {&art::zurevaArt(), bodyColourOf(art::zurevaSheet())}};
+    EXPECT_NE(cast[0].body, cast[1].body);
+    EXPECT_NE(cast[1].body, cast[2].body);
+    struct Video {
+        const char* name;
+        Bytes (*make)();
+        std::vector<VideoActor> (*castAt)(double);
+        std::size_t frame;  // one where all three stand in view
+    };
+    for (const Video& v : {Video{"intro", introVideo, introCast, 50}, Video{"logo", logoVideo, logoCast, 36}}) {
+        SCOPED_TRACE(v.name);
+        const auto pixels = videoFrame(v.make(), v.frame);
+        const auto actors = v.castAt(v.frame / 12.0);
+        ASSERT_EQ(actors.size(), 3u);
+        for (const Member& m : cast) {
+            const auto actor = std::find_if(actors.begin(), actors.end(), [&](auto& a) { return a.art == m.art; });
+            ASSERT_NE(actor, actors.end()) << "every Character plays in it";
+            const art::CellSize cell = m.art->cell();
+            int matching = 0;
+            for (int y = static_cast<int>(actor->groundY) - cell.height; y < actor->groundY; ++y)
+                for (int x = static_cast<int>(actor->x) - cell.width / 2; x < actor->x + cell.width / 2; ++x)
+                    if (x >= 0 && x < 320 && y >= 0 && y < 240)
+                        matching += near(pixels[static_cast<std::size_t>(y) * 320 + x], m.body);
+            EXPECT_GT(matching, 40) << "the body's colour where the video puts the Character " << std::hex << m.body;
+        }
     }
 }
 

@@ -351,6 +351,35 @@ std::map<std::string, std::vector<char>> filesUnder(const fs::path& root) {
     return files;
 }
 
+// A Character stays readable against any scenery, dark or light: round its dark outline runs a pale rim, so that
+// the figure's edge on the cell's rows is pale wherever it does not touch the cell's bottom row.
+TEST(CharactersRes, EveryFigureHasAPaleRimRoundItsDarkOutline) {
+    for (int i = 0; i < CharacterCount; ++i) {
+        const CharacterNeeds& need = needs()[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(need.name);
+        const Sheet sheet = readSheet(builtRes(), i);
+        for (int row : need.standingRows) {
+            const Picture& picture = sheet.rows[static_cast<std::size_t>(row)];
+            for (int f = 0; f < picture.frameCount(); ++f) {
+                const auto& points = picture.frames[static_cast<std::size_t>(f)].points;
+                std::set<std::pair<int, int>> at;
+                for (const PicturePoint& p : points) at.insert({p.x, p.y});
+                int edge = 0, pale = 0;
+                for (const PicturePoint& p : points) {
+                    if (p.y <= 0 || p.y >= need.height - 1) continue;
+                    const bool open = !at.count({p.x - 1, p.y}) || !at.count({p.x + 1, p.y}) ||
+                                      !at.count({p.x, p.y - 1}) || !at.count({p.x, p.y + 1});
+                    if (!open) continue;
+                    ++edge;
+                    const int r = p.colour & 0xff, g = p.colour >> 8 & 0xff, b = p.colour >> 16 & 0xff;
+                    pale += r + g + b > 3 * 200;
+                }
+                EXPECT_GT(pale, edge * 95 / 100) << "row " << row << " frame " << f;
+            }
+        }
+    }
+}
+
 TEST(CharactersRes, TwoBuildsGiveTheSameBytes) {
     const fs::path again = built().folder() / "again";
     fs::remove_all(again);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "data/Picture.h"
 #include "platform/Text.h"
 #include "resources/ResWriter.h"
+#include "game/dialogs/DialogTemplates.h"
 #include "resources/interface/Interface.h"
 #include "resources/texts/Texts.h"
 
@@ -167,6 +169,60 @@ TEST_F(InterfaceRes, TheScreensAre800By600AndLeaveRoomForWhatIsDrawnOnThem) {
     for (int y = 90; y < 520; ++y) {
         for (int x = 190; x < 480; ++x)
             ASSERT_EQ(credits->pixelAt(x, y), plain) << x << "," << y;
+    }
+}
+
+// The see-through dialogs show a darkened copy of the menu under them and write their texts over it: the menu
+// keeps the places of those texts quiet (no lettering, no boards, no busy art under them), so that they read.
+TEST_F(InterfaceRes, TheMenuKeepsTheDialogsTextsOnAQuietGround) {
+    auto bmp = readBmp(res() / "start2.bmp");
+    ASSERT_TRUE(bmp);
+    Bitmap screen = *bmp;
+    // The boards as the menu shows them at first: New Game lit.
+    const struct {
+        const char* file;
+        int x, y, frame;
+    } boards[] = {{"button2.thd", 517, 315, 1}, {"button3.thd", 540, 376, 0}, {"button1.thd", 560, 432, 0},
+                  {"button4.thd", 590, 492, 0}};
+    for (const auto& b : boards) {
+        const Picture board = picture(b.file);
+        ASSERT_GT(board.frameCount(), b.frame);
+        for (const PicturePoint& p : board.frames[static_cast<std::size_t>(b.frame)].points) {
+            const int x = b.x + p.x, y = b.y + p.y;
+            if (x < 0 || y < 0 || x >= 800 || y >= 600) continue;
+            const std::uint32_t c = p.colour;  // 0x00BBGGRR
+            screen.pixels[static_cast<std::size_t>(y) * 800 + x] = (c & 0xff) << 16 | (c & 0xff00) | (c >> 16 & 0xff);
+        }
+    }
+    auto luma = [](std::uint32_t rgb) {
+        return (0.299 * ((rgb >> 16) & 0xff) + 0.587 * ((rgb >> 8) & 0xff) + 0.114 * (rgb & 0xff)) / 255.0;
+    };
+    // How busy a rectangle is: the mean change of brightness from pixel to pixel.
+    auto busy = [&](int x0, int y0, int x1, int y1) {
+        double sum = 0;
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x, ++n)
+                sum += std::abs(luma(screen.pixelAt(x, y)) - luma(screen.pixelAt(x + 1, y))) +
+                       std::abs(luma(screen.pixelAt(x, y)) - luma(screen.pixelAt(x, y + 1)));
+        return sum / n;
+    };
+    struct Text {
+        const char* what;
+        int dialog, x, y, width;  // at (x, y) in the dialog, about 20 pixels tall
+    };
+    std::vector<Text> texts = {{"Password Accepted", 151, 80, 13, 200},
+                               {"Password", 151, 60, 56, 200},
+                               {"Loading Stage Please Wait...", 151, 30, 99, 300},
+                               {"Sound Settings", 152, 71, 9, 150},
+                               {"the music's rings", 152, 280, 53, 180},
+                               {"the effects' rings", 152, 280, 98, 180}};
+    for (int i = 0; i < 8; ++i) texts.push_back({"a key's name", 147, 279, 21 + 45 * i, 150});
+    for (const Text& t : texts) {
+        const Rect area = dialogArea(t.dialog);
+        const int x0 = area.left + t.x, y0 = area.top + t.y;
+        EXPECT_LT(busy(x0, y0, std::min(x0 + t.width, area.right), y0 + 20), 0.02)
+            << t.what << " of dialog " << t.dialog << " at " << x0 << ", " << y0;
     }
 }
 

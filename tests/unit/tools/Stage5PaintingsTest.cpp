@@ -49,6 +49,28 @@ TEST(Stage5Paintings, EveryStyleDrawsItsFramesWithinTheObject) {
 }
 
 // The placements the Stage's scripts and machines rely on, read from the demo source.
+// The keypad's digits read at a glance: on every digit key the dark digit stands at least 12 pixels tall, and the
+// display's digit at least 18.
+TEST(Stage5Paintings, TheKeypadsDigitsAreLargeEnoughToRead) {
+    const Picture keypad = paintStyle("mineKeypad", 330, 60);
+    ASSERT_EQ(keypad.frameCount(), 12);
+    auto inkHeight = [](const PictureFrame& frame, int x0, int x1, int y0, int y1, auto isInk) {
+        int top = 1000, bottom = -1;
+        for (const PicturePoint& p : frame.points)
+            if (p.x >= x0 && p.x < x1 && p.y >= y0 && p.y < y1 && isInk(p.colour)) {
+                top = std::min<int>(top, p.y);
+                bottom = std::max<int>(bottom, p.y);
+            }
+        return bottom - top + 1;
+    };
+    auto dark = [](std::uint32_t c) { return (c & 0xff) + (c >> 8 & 0xff) + (c >> 16 & 0xff) < 3 * 70; };
+    auto pale = [](std::uint32_t c) { return (c >> 16 & 0xff) > 200 && (c >> 8 & 0xff) > 200; };
+    for (int k = 0; k <= 9; ++k)
+        EXPECT_GE(inkHeight(keypad.frames[11], k * 30 + 6, k * 30 + 24, 40, 58, dark), 12) << "key " << k;
+    for (int f = 0; f <= 9; ++f)
+        EXPECT_GE(inkHeight(keypad.frames[static_cast<std::size_t>(f)], 130, 200, 3, 30, pale), 18) << "frame " << f;
+}
+
 class Stage5Source : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { source_ = new StageSource(readStageSource(stage5Source, 5)); }

@@ -144,6 +144,18 @@ TEST(StageSource, DemoStage1ObjectsAreWhatItsScriptsExpect) {
         EXPECT_NE(stage.props[i].kind, 19) << "Prop " << i;
 }
 
+// The mill wheel (Machine 0) turns in a race under the far bank, below the floor that everyone walks on and below
+// the raft's deck, so that it never stands behind or over a Character.
+TEST(StageSource, Stage1sMillWheelTurnsUnderTheBank) {
+    const StageSource source = readStageSource(stage1Source, 1);
+    ASSERT_GE(source.stage.machines.size(), 1u);
+    const ObjectRecord& wheel = source.stage.machines[0];
+    for (int c = wheel.x1; c < wheel.x2; ++c)
+        EXPECT_EQ(source.map.at(c, wheel.y1 - 1), CellCode::Solid) << "the bank's floor over column " << c;
+    const MoverRecord& raft = source.stage.movers[2];
+    EXPECT_GT(wheel.y1, raft.y) << "below the raft's deck, and so below its riders";
+}
+
 TEST(StageSource, TwoBuildsOfStage1GiveTheSameBytes) {
     const BuiltStage a = buildStage(readStageSource(stage1Source, 1));
     const BuiltStage b = buildStage(readStageSource(stage1Source, 1));
@@ -292,6 +304,14 @@ TEST(StageSource, BrokenSourcesAreRefusedWithTheFileAndTheFault) {
              o["enemies"] = {{{"index", 0}, {"rect", {30, 41, 33, 44}}, {"kind", 8}, {"range", {-2, 5}}}};
          },
          5, "objects.json", "enemy kind 8 is not one of the 8 kinds"},
+        {"unknown-look", [](std::string&, Json& o) { o["look"] = "volcano"; }, 5, "objects.json",
+         "unknown look \"volcano\" (the looks are valley, frozen, clockwork, powerStation, mine)"},
+        {"decoration-of-another-world",
+         [](std::string&, Json& o) {
+             o["look"] = "clockwork";
+             o["decor"] = {{{"style", "mushrooms"}, {"at", {10, 45}}}};
+         },
+         5, "objects.json", "decor[0]: a mushrooms does not belong in the clockwork look"},
         {"character-outside-the-map",
          [](std::string&, Json& o) {
              o["characters"]["Mr Blix"] = {80, 35};

@@ -18,8 +18,41 @@ ArtBounds pairBounds(CellSize cell) {
 
 namespace {
 
+// The pale rim round a Character's dark outline, so that it stands out against dark and busy scenery as well as
+// against light: every clear pixel beside the figure becomes rim, within the canvas rows first .. last (a
+// Character's cell, so that its feet stay on its bottom row and a raised head on its top row).
+constexpr std::uint32_t Rim = 0xfff6eedc;  // opaque, cairo's premultiplied ARGB
+
+void addRim(Canvas& canvas, int first, int last) {
+    cairo_surface_t* s = cairo_get_target(canvas.cr());
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    auto at = [&](int x, int y) -> std::uint32_t& {
+        return reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride)[x];
+    };
+    std::vector<bool> solid(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            solid[static_cast<std::size_t>(y) * w + x] = (at(x, y) >> 24) >= 128;
+    for (int y = std::max(0, first); y <= std::min(h - 1, last); ++y)
+        for (int x = 0; x < w; ++x) {
+            if (solid[static_cast<std::size_t>(y) * w + x]) continue;
+            bool beside = false;
+            for (int dy = -1; dy <= 1 && !beside; ++dy)
+                for (int dx = -1; dx <= 1 && !beside; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    beside = nx >= 0 && ny >= 0 && nx < w && ny < h && solid[static_cast<std::size_t>(ny) * w + nx];
+                }
+            if (beside) at(x, y) = Rim;
+        }
+    cairo_surface_mark_dirty(s);
+}
+
 // Runs art on a fresh canvas for every frame; the canvas covers box, so anything outside it is cut off.
-Picture renderFrames(ArtBounds box, int frameCount, const FrameArt& art) {
+// A cell height above 0 gives the figure its rim on the cell's rows.
+Picture renderFrames(ArtBounds box, int frameCount, const FrameArt& art, int rimRows) {
     std::vector<PictureFrame> frames;
     frames.reserve(static_cast<std::size_t>(frameCount));
     for (int f = 0; f < frameCount; ++f) {
@@ -29,6 +62,7 @@ Picture renderFrames(ArtBounds box, int frameCount, const FrameArt& art) {
         cairo_save(cr);
         art(cr, f);
         cairo_restore(cr);
+        if (rimRows > 0) addRim(canvas, -box.top, -box.top + rimRows - 1);
         frames.push_back(canvas.toFrame(-box.left, -box.top));
     }
     return pictureOf(std::move(frames));
@@ -66,7 +100,7 @@ std::uint32_t channel(std::uint32_t p, int shift) {
 
 Picture renderRow(CellSize cell, int frameCount, Facing facing, const FrameArt& art) {
     const ArtBounds box = facing == Facing::None ? artBounds(cell) : pairBounds(cell);
-    Picture picture = renderFrames(box, frameCount, art);
+    Picture picture = renderFrames(box, frameCount, art, cell.height);
     if (facing != Facing::Left) return picture;
     // The left-facing row is the right-facing one turned round pixel for pixel, so that the pair match exactly.
     for (PictureFrame& frame : picture.frames) {
@@ -84,7 +118,7 @@ Picture renderRow(CellSize cell, int frameCount, Facing facing, const FrameArt& 
 }
 
 Picture renderInBox(ArtBounds box, int frameCount, const FrameArt& art) {
-    return renderFrames(box, frameCount, art);
+    return renderFrames(box, frameCount, art, 0);
 }
 
 void dissolve(cairo_t* cr, double amount, double topY, double bottomY) {

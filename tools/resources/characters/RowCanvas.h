@@ -30,8 +30,9 @@ ArtBounds artBounds(CellSize cell);
 // The part of it that stays inside when mirrored: x -10 .. width + 10, for the rows of a right and left pair.
 ArtBounds pairBounds(CellSize cell);
 
-// Renders the frames of one animation row; a left-facing row is the right-facing one mirrored about the middle of
-// the cell. Whatever falls outside artBounds (pairBounds for a pair's row) is cut off.
+// Renders the frames of one animation row, with a pale rim a pixel wide round the figure's dark outline so that
+// the Character stays readable against any scenery; a left-facing row is the right-facing one mirrored about the
+// middle of the cell. Whatever falls outside artBounds (pairBounds for a pair's row) is cut off.
 Picture renderRow(CellSize cell, int frameCount, Facing facing, const FrameArt& art);
 // The same inside an explicit rectangle (the HUD portrait's box, the flying stick's), not mirrored.
 Picture renderInBox(ArtBounds box, int frameCount, const FrameArt& art);

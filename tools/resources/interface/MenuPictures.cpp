@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 
+#include "game/dialogs/DialogTemplates.h"
 #include "resources/art/Canvas.h"
 #include "resources/interface/Ink.h"
 #include "resources/interface/Pictures.h"
@@ -103,11 +105,15 @@ Picture menuButton(MenuItem item, bool hebrew) {
     for (bool lit : {false, true}) {
         Canvas canvas(sign.width, sign.height);
         cairo_t* cr = canvas.cr();
-        double inset = 3;
-        double w = sign.width - 2 * inset, h = sign.height - 2 * inset;
-        drawBoard(cr, inset, inset, w, h, lit);
+        // The board keeps right of the dialogs that open over the menu (Sound Settings reaches furthest right), so
+        // that their texts never lie over it; its picture's left part stays clear.
+        const double inset = 3, left = std::max(inset, dialogArea(152).right + 4.0 - sign.x);
+        const double w = sign.width - left - inset, h = sign.height - 2 * inset;
+        drawBoard(cr, left, inset, w, h, lit);
         Lettering font{"Aharoni CLM", h * 0.6, true};
-        double cx = inset + h * 0.42 / 2 + w / 2;
+        while (font.size > 12 && measure(cr, font, text).width > w - h * 0.42 - 14)
+            font.size -= 1;
+        double cx = left + h * 0.42 / 2 + w / 2;
         double baseline = inset + h / 2 + font.size * 0.36;
         if (lit) {
             letter(cr, font, text, cx, baseline, Rgb{1, 1, 0.92}, palette::Cream, 3.2, shade(palette::Berry, -0.45));
@@ -115,7 +121,7 @@ Picture menuButton(MenuItem item, bool hebrew) {
             letter(cr, font, text, cx, baseline, palette::Cream, shade(palette::Sun, -0.05), 3.0);
         }
         if (lit) {
-            sparkle(cr, inset + h * 0.42 + 8, inset + 6, 6, Rgb{1, 1, 0.9});
+            sparkle(cr, left + h * 0.42 + 8, inset + 6, 6, Rgb{1, 1, 0.9});
             sparkle(cr, sign.width - inset - 10, sign.height - inset - 7, 5, Rgb{1, 1, 0.9});
         }
         frames.push_back(canvas.toFrame());

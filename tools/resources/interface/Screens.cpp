@@ -154,29 +154,31 @@ Bitmap menuBackground() {
     hill(cr, -20, 820, 560, 12, 1.3, 1.0, ScreenH + 5, Rgb{0.10, 0.13, 0.12}, 0);
     grassTufts(cr, dice, 0, 800, 556, 600, Rgb{0.11, 0.15, 0.12}, 90);
 
-    groundShadow(cr, 150, 478, 34, 6);
-    groundShadow(cr, 265, 476, 52, 8);
-    groundShadow(cr, 385, 480, 38, 6);
+    // The three stand left of the column where Define Keys writes the keys' names.
+    groundShadow(cr, 120, 478, 34, 6);
+    groundShadow(cr, 235, 476, 52, 8);
+    groundShadow(cr, 345, 480, 38, 6);
     Pose cheer;
     cheer.frontArm = 1.15;
     cheer.backArm = -1.15;
     cheer.elbow = -0.2;
     cheer.face = Face::Grin;
-    drawLittleBlix(cr, 150, 480, 1.9, cheer);
+    drawLittleBlix(cr, 120, 480, 1.9, cheer);
     Pose proud;
     proud.face = Face::Smile;
     proud.headUp = 8;
-    drawMrBlix(cr, 265, 478, 1.9, proud);
+    drawMrBlix(cr, 235, 478, 1.9, proud);
     Pose ready;
     ready.frontArm = 0.9;
     ready.elbow = 0.9;
     ready.stickTurn = -0.6;
     ready.face = Face::Smile;
-    drawZureva(cr, 385, 482, 1.9, ready);
+    drawZureva(cr, 345, 482, 1.9, ready);
 
     title(cr, 260, 150, 92, 22);
-    Lettering sub{"Aharoni CLM", 24, true};
-    letter(cr, sub, "Three friends, one way out", 260, 205, palette::Cream, shade(palette::Rose, 0.2), 2.4);
+    // The motto stands at the foot of the screen, below every dialog that opens over the menu.
+    Lettering sub{"Aharoni CLM", 22, true};
+    letter(cr, sub, "Three friends, one way out", 320, 590, palette::Cream, shade(palette::Rose, 0.2), 2.4);
 
     // The signpost the menu's boards are nailed to, with its lantern, standing on the stone of the password box.
     const double postX = 748;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "resources/interface/Heroes.h"
 #include "resources/interface/Scenery.h"
 #include "resources/stages/CellRegions.h"
 
@@ -117,6 +118,124 @@ void crystals(cairo_t* cr, double x, double y, double s) {
     }
 }
 
+void hourglass(cairo_t* cr, double x, double y, double s) {
+    const Rgb brass{0.86, 0.66, 0.28}, glass{0.86, 0.94, 0.96}, sand{0.94, 0.80, 0.48};
+    for (double dx : {-11.0, 9.0}) {
+        roundedRectPath(cr, x + dx * s, y - 44 * s, 2.5 * s, 40 * s, 1);
+        fillInked(cr, brass, 1.3);
+    }
+    cairo_move_to(cr, x - 9 * s, y - 40 * s);
+    cairo_curve_to(cr, x - 9 * s, y - 28 * s, x - 1.5 * s, y - 26 * s, x - 1.5 * s, y - 24 * s);
+    cairo_curve_to(cr, x - 1.5 * s, y - 22 * s, x - 9 * s, y - 20 * s, x - 9 * s, y - 8 * s);
+    cairo_line_to(cr, x + 9 * s, y - 8 * s);
+    cairo_curve_to(cr, x + 9 * s, y - 20 * s, x + 1.5 * s, y - 22 * s, x + 1.5 * s, y - 24 * s);
+    cairo_curve_to(cr, x + 1.5 * s, y - 26 * s, x + 9 * s, y - 28 * s, x + 9 * s, y - 40 * s);
+    cairo_close_path(cr);
+    fillFlatInked(cr, glass, 1.3);
+    cairo_move_to(cr, x - 7 * s, y - 8.5 * s);
+    cairo_curve_to(cr, x - 4 * s, y - 16 * s, x + 4 * s, y - 16 * s, x + 7 * s, y - 8.5 * s);
+    cairo_close_path(cr);
+    setColour(cr, sand);
+    cairo_fill(cr);
+    for (double top : {y - 48 * s, y - 6 * s}) {
+        roundedRectPath(cr, x - 14 * s, top, 28 * s, 6 * s, 2);
+        fillInked(cr, brass, 1.5);
+    }
+}
+
+void pipes(cairo_t* cr, double x, double y, double s) {
+    const Rgb paint[] = {Rgb{0.30, 0.52, 0.46}, Rgb{0.62, 0.32, 0.24}, Rgb{0.38, 0.44, 0.58}};
+    for (int i = 0; i < 3; ++i) {
+        const double px = x + (i - 1) * 9 * s, h = (54 - i * 9) * s;
+        roundedRectPath(cr, px - 3.5 * s, y - h, 7 * s, h + 1, 2);
+        fillInked(cr, paint[i], 1.4);
+        for (double fy : {y - h + 4 * s, y - h * 0.45}) {
+            roundedRectPath(cr, px - 5 * s, fy, 10 * s, 3 * s, 1);
+            fillInked(cr, Rgb{0.66, 0.68, 0.70}, 1.1);
+        }
+    }
+}
+
+void crates(cairo_t* cr, double x, double y, double s) {
+    const Rgb wood{0.72, 0.54, 0.32};
+    auto crate = [&](double cx, double bottom, double size) {
+        cairo_rectangle(cr, cx - size / 2, bottom - size, size, size);
+        fillInked(cr, wood, 1.6);
+        cairo_move_to(cr, cx - size / 2 + 2, bottom - size + 2);
+        cairo_line_to(cr, cx + size / 2 - 2, bottom - 2);
+        cairo_rectangle(cr, cx - size / 2 + 2, bottom - size + 2, size - 4, size - 4);
+        setColour(cr, shade(wood, -0.4));
+        cairo_set_line_width(cr, 1.3);
+        cairo_stroke(cr);
+    };
+    crate(x - 9 * s, y, 18 * s);
+    crate(x + 10 * s, y, 16 * s);
+    crate(x - 1 * s, y - 18 * s, 15 * s);
+}
+
+void timbers(cairo_t* cr, double x, double y, double s) {
+    const Rgb wood{0.56, 0.38, 0.22};
+    for (double dx : {-22.0, 18.0}) {
+        roundedRectPath(cr, x + dx * s, y - 70 * s, 5 * s, 70 * s + 1, 1.5);
+        fillInked(cr, shade(wood, dx < 0 ? 0.0 : -0.05), 1.5);
+    }
+    roundedRectPath(cr, x - 28 * s, y - 76 * s, 56 * s, 7 * s, 1.5);
+    fillInked(cr, shade(wood, 0.08), 1.5);
+}
+
+// A stone tablet standing on the ground, carved with the Blixes in a row: an order the world shows the player.
+void tablet(cairo_t* cr, double x, double y, const nlohmann::json& figures) {
+    const double n = static_cast<double>(figures.size()), w = 22 * n + 14, h = 52;
+    const double left = x - w / 2, top = y - h - 4;
+    roundedRectPath(cr, left - 3, y - 6, w + 6, 8, 2);
+    fillInked(cr, Rgb{0.52, 0.50, 0.48}, 1.4);
+    cairo_move_to(cr, left, y - 5);
+    cairo_line_to(cr, left, top + 10);
+    cairo_curve_to(cr, left, top - 2, left + w, top - 2, left + w, top + 10);
+    cairo_line_to(cr, left + w, y - 5);
+    cairo_close_path(cr);
+    fillInked(cr, Rgb{0.74, 0.72, 0.68}, 1.8);
+    roundedRectPath(cr, left + 4, top + 6, w - 8, h - 12, 4);
+    setColour(cr, Rgb{0.50, 0.48, 0.46}, 0.6);
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const std::string who = figures[i].get<std::string>();
+        const double fx = left + 14 + 22 * static_cast<double>(i), feet = y - 10;
+        Pose pose;
+        pose.face = Face::Smile;
+        pose.lookX = 0;
+        if (who == "Little Blix") drawLittleBlix(cr, fx, feet, 0.38, pose);
+        if (who == "Zureva") drawZureva(cr, fx, feet, 0.36, pose);
+        if (who == "Mr Blix") drawMrBlix(cr, fx, feet, 0.34, pose);
+        if (who == "Mr Blix head up") {
+            pose.headUp = 28;
+            drawMrBlix(cr, fx, feet, 0.34, pose);
+        }
+    }
+}
+
+void warningSign(cairo_t* cr, double x, double y) {
+    roundedRectPath(cr, x - 2.5, y - 34, 5, 36, 2);
+    fillInked(cr, Rgb{0.55, 0.56, 0.58}, 1.5);
+    cairo_move_to(cr, x, y - 58);
+    cairo_line_to(cr, x + 15, y - 32);
+    cairo_line_to(cr, x - 15, y - 32);
+    cairo_close_path(cr);
+    fillFlatInked(cr, Rgb{0.86, 0.14, 0.12}, 1.8);
+    cairo_move_to(cr, x, y - 51);
+    cairo_line_to(cr, x + 9.5, y - 35);
+    cairo_line_to(cr, x - 9.5, y - 35);
+    cairo_close_path(cr);
+    setColour(cr, Rgb{1.0, 0.96, 0.86});
+    cairo_fill(cr);
+    roundedRectPath(cr, x - 1.6, y - 48, 3.2, 8, 1.4);
+    setColour(cr, palette::Outline);
+    cairo_fill(cr);
+    ellipsePath(cr, x, y - 37.5, 1.7, 1.7);
+    cairo_fill(cr);
+}
+
 void signpost(cairo_t* cr, double x, double y, const std::string& arrow) {
     roundedRectPath(cr, x - 2.5, y - 40, 5, 42, 2);
     fillInked(cr, Bark, 1.6);
@@ -169,6 +288,12 @@ void paintDecoration(cairo_t* cr, const Decoration& d) {
     if (d.style == "flowers") flowers(cr, x, y, s, seed);
     if (d.style == "mushrooms") mushrooms(cr, x, y, s);
     if (d.style == "crystals") crystals(cr, x, y, s);
+    if (d.style == "hourglass") hourglass(cr, x, y, s);
+    if (d.style == "pipes") pipes(cr, x, y, s);
+    if (d.style == "crates") crates(cr, x, y, s);
+    if (d.style == "timbers") timbers(cr, x, y, s);
+    if (d.style == "tablet") tablet(cr, x, y, d.options.at("figures"));
+    if (d.style == "warning") warningSign(cr, x, y);
     if (d.style == "signpost")
         signpost(cr, x, y, d.options.contains("arrow") ? d.options.at("arrow").get<std::string>() : "right");
 }

@@ -158,12 +158,20 @@ Picture note(const PictureOrder& order) {
                                          std::to_string(static_cast<int>(e.x_advance)) + " pixels, the note has " +
                                          std::to_string(static_cast<int>(right - left)));
             }
-            if (y > ph - 30) throw std::runtime_error("note picture \"" + order.name + "\" has too many lines");
+            if (y > ph - 58) throw std::runtime_error("note picture \"" + order.name + "\" has too many lines");
             cairo_move_to(cr, left, y);
             setColour(cr, shade(palette::Cocoa, -0.35));
             cairo_show_text(cr, line.c_str());
             y += 28;
         }
+        // Which keys put the note away, under the text.
+        cairo_select_font_face(cr, "Aharoni CLM", CAIRO_FONT_SLANT_ITALIC, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr, 15);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, NoteCloseHint, &e);
+        cairo_move_to(cr, right - e.x_advance, ph - 30);
+        setColour(cr, shade(palette::Tangerine, -0.35));
+        cairo_show_text(cr, NoteCloseHint);
         frames.push_back(canvas.toFrame(originX, originY));
     }
     return pictureOf(std::move(frames));

@@ -35,5 +35,7 @@ inline constexpr int NoteScreenX = 150;
 inline constexpr int NoteScreenY = 100;
 inline constexpr int NoteMaxWidth = 650;
 inline constexpr int NoteMaxHeight = 400;
+// The line at the foot of every note's parchment: the keys that put it away.
+inline constexpr const char* NoteCloseHint = "Enter or Space closes this note";
 
 }  // namespace blixes

@@ -5,10 +5,12 @@
 
 namespace blixes {
 
-// The StagePicture painted from the source: a sky with hills and clouds behind, a dark cave wall where a roof
-// covers the cells, and every terrain cell drawn so that a player sees what it does (stone that holds you up with
-// grass where the sky meets it, palisades that stop you but cannot be stood on, ladders and their plank tops,
-// water, spikes), then the source's decorations. The picture is the map's size, 10 pixels a cell.
+// The StagePicture painted from the source in the world its look names (resources/stages/StageLooks.h): a sky
+// with hills and clouds where the world has one, a calm light open space under roofs and below the ground, and
+// every terrain cell drawn so that a player sees what it does (rock that holds you up, darker and busier than the
+// space, with a bright edge along its floors; walls that stop you but cannot be stood on; ladders and their plank
+// tops; water; deadly ground at least a foot tall in the world's danger colour), then the source's decorations.
+// The picture is the map's size, 10 pixels a cell.
 BackgroundFile paintStageBackground(const StageSource& source);
 
 }  // namespace blixes

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "resources/enemies/Enemies.h"
+#include "resources/stages/StageLooks.h"
 #include "resources/stages/StageNeeds.h"
 
 namespace blixes {
@@ -117,6 +118,7 @@ public:
     void read(const Json& root) {
         Fields top(root, "", error_);
         top.optional("comment");
+        readLook(top);
         readExit(top.required("exit"));
         readCharacters(top.required("characters"));
         source_.stage.props = readObjects(top, "props", StageList::Props);
@@ -482,6 +484,17 @@ private:
         }
     }
 
+    void readLook(Fields& top) {
+        if (!top.optional("look")) return;
+        source_.look = top.text("look");
+        if (!art::findStageLook(source_.look)) {
+            std::string names;
+            for (const art::StageLook& look : art::stageLooks())
+                names += std::string(names.empty() ? "" : ", ") + look.name;
+            top.fail("unknown look \"" + source_.look + "\" (the looks are " + names + ")");
+        }
+    }
+
     void readDecor(Fields& top) {
         const Json* json = top.optional("decor");
         if (!json) return;
@@ -492,6 +505,9 @@ private:
             d.style = f.text("style");
             const DecorStyle* style = findDecorStyle(d.style);
             if (!style) f.fail("unknown decoration style \"" + d.style + "\"");
+            if (!optionListHas(art::findStageLook(source_.look)->decorations, d.style))
+                f.fail("a " + d.style + " does not belong in the " + source_.look + " look (it takes " +
+                       art::findStageLook(source_.look)->decorations + ")");
             auto at = f.integers<2>("at");
             checkCell(f, at[0], at[1], "the cell it stands on");
             d.column = at[0];
@@ -507,8 +523,21 @@ private:
                      options->at("scale").get<double>() > 4))
                     f.fail("option \"scale\" must be a number from 0.25 to 4");
                 checkChoice(f, *options, "arrow", {"left", "right", "down"});
+                if (options->contains("figures")) {
+                    const Json& figures = options->at("figures");
+                    if (!figures.is_array() || figures.empty() || figures.size() > 4)
+                        f.fail("option \"figures\" must be a list of one to four Blixes");
+                    for (const Json& name : figures) {
+                        const bool known = name.is_string() && (name == "Little Blix" || name == "Mr Blix" ||
+                                                                 name == "Mr Blix head up" || name == "Zureva");
+                        if (!known)
+                            f.fail("option \"figures\" takes \"Little Blix\", \"Mr Blix\", \"Mr Blix head up\" or "
+                                   "\"Zureva\"");
+                    }
+                }
                 d.options = *options;
             }
+            if (d.style == "tablet" && !d.options.contains("figures")) f.fail("a tablet needs \"figures\"");
             f.done();
             source_.decor.push_back(std::move(d));
         }

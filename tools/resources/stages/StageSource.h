@@ -30,6 +30,7 @@ struct StageSource {
     StageFile stage;
     std::vector<PictureOrder> pictures;  // in the order they are first named
     std::vector<Decoration> decor;
+    std::string look = "valley";  // the world its background is painted as (resources/stages/StageLooks.h)
 };
 
 // The smallest Stage the Camera can move over: the view is 800 x 500 pixels and the Camera keeps 10 pixels
@@ -41,7 +42,7 @@ inline constexpr int MinStageRows = 51;
 // is wrong: JSON that does not parse, a field of the wrong type or with no meaning, a list index missing or given
 // twice, a rectangle reaching outside the map (or whose far corner lies before its near one), travel bounds that
 // leave the map, an unknown picture style or one meant for another list, a picture name shared by objects that
-// would draw it differently, an object that the Stage's rules name but the source lacks, or a picture with fewer
+// would draw it differently, an unknown look or a decoration that does not belong to it, an object that the Stage's rules name but the source lacks, or a picture with fewer
 // frames than those rules draw.
 StageSource readStageSource(const std::filesystem::path& folder, int stageNumber);
 // The same from the two texts; the folder only names the files in the messages.

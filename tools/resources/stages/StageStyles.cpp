@@ -91,6 +91,13 @@ const std::vector<DecorStyle>& decorStyles() {
         {"mushrooms", "scale", "a cluster of mushrooms, for caves"},
         {"crystals", "scale", "glowing crystals, for caves"},
         {"signpost", "arrow", "a wooden sign with an arrow pointing \"left\", \"right\" or \"down\""},
+        {"hourglass", "scale", "a tall brass hourglass, for a clock tower"},
+        {"pipes", "scale", "a bundle of painted pipes rising from the floor, for machine halls"},
+        {"crates", "scale", "a stack of wooden crates"},
+        {"timbers", "scale", "a mine's pit prop: two posts under a beam"},
+        {"tablet", "figures", "a stone tablet carved with the Blixes in a row (\"figures\": \"Little Blix\", "
+                              "\"Mr Blix\", \"Mr Blix head up\" or \"Zureva\", left to right)"},
+        {"warning", "", "a warning sign: a red triangle with an exclamation mark on a post"},
     };
     return styles;
 }

@@ -232,22 +232,23 @@ Picture dropper(const PictureOrder& order) {
 Picture keypad(const PictureOrder& order) {
     const int w = order.width, h = order.height;
     const double key = w / 11.0;
-    static const Lettering font{"Aharoni CLM", 14, true};
+    // Digits big enough to read at a glance: the display's fills its window, each key's fills most of its face.
+    static const Lettering font{"Aharoni CLM", 36, true};
+    const Lettering small{"Aharoni CLM", std::min(26.0, key * 0.85), true};
     return framesOf(12, w, h, [&](cairo_t* cr, int f) {
-        ironPlate(cr, w * 0.35, 0, w * 0.3, h * 0.5, DarkIron);
-        roundedRectPath(cr, w * 0.38, 3, w * 0.24, h * 0.5 - 6, 2);
+        ironPlate(cr, w * 0.35, 0, w * 0.3, h * 0.56, DarkIron);
+        roundedRectPath(cr, w * 0.38, 3, w * 0.24, h * 0.56 - 6, 2);
         fillInked(cr, f == 11 ? palette::Night : shade(Ore, -0.5), 1.2);
         if (f <= 10) {
             const std::string digit = f == 10 ? "*" : std::to_string(f);
-            letter(cr, font, digit, w * 0.5, h * 0.38, Rgb{0.8, 1, 1}, Ore, 1.0);
+            letter(cr, font, digit, w * 0.5, h * 0.5, Rgb{0.8, 1, 1}, Ore, 1.5);
         }
         for (int k = 0; k <= 10; ++k) {
             const double x = k * key;
             roundedRectPath(cr, x + 1.5, h * 0.62, key - 3, h * 0.38 - 1.5, 2);
             fillInked(cr, k == f ? palette::Sun : shade(Brass, -0.15), 1.2);
-            static const Lettering small{"Aharoni CLM", 9, true};
             const std::string label = k == 10 ? "*" : std::to_string(k);
-            letter(cr, small, label, x + key / 2, h - 3, palette::Outline, palette::Outline, 0.0);
+            letter(cr, small, label, x + key / 2, h - 3.5, palette::Outline, palette::Outline, 0.0);
         }
     });
 }
