@@ -14,7 +14,7 @@ std::string keysOf(const std::string& name) {
 }
 
 // The tick the last Character steps into the exit; the next one finishes the Stage.
-constexpr int ExitTick = 1670;
+constexpr int ExitTick = 1667;
 
 nlohmann::json stateAt(const std::string& keys, int tick, int seed = 1) {
     SimFolder folder;
@@ -68,7 +68,7 @@ TEST(Stage10Solution, EverySeedReachesTheExitAtTheSameTick) {
 
 // Before anybody drives it the cage waits at the middle landing, the row its stop holds; the three board it there.
 TEST(Stage10Solution, TheThreeBoardTheCageAtTheMiddleLanding) {
-    const auto s = stateAt(keysOf("solution.keys"), 1478);
+    const auto s = stateAt(keysOf("solution.keys"), 1470);
     EXPECT_EQ(s["movers"][0]["y"], 73);
     EXPECT_EQ(s["movers"][0]["state"], 1);
     for (const auto& c : s["characters"]) {
@@ -80,7 +80,7 @@ TEST(Stage10Solution, TheThreeBoardTheCageAtTheMiddleLanding) {
 // The gold casting lies behind the loft's grille: Zureva's stick, thrown through the bars, pulls the lever behind
 // them and the grille goes; he takes the casting.
 TEST(Stage10Solution, ZurevasStickThroughTheGrilleFreesTheGoldCasting) {
-    const auto s = stateAt(keysOf("solution.keys"), 606);
+    const auto s = stateAt(keysOf("solution.keys"), 612);
     EXPECT_EQ(s["movers"][1]["state"], 0);
     EXPECT_EQ(s["characters"][2]["items"][0], 2) << "Item 2 in Zureva's first slot";
     EXPECT_EQ(s["blocks"][0]["frame"], 0) << "the store door is still shut";

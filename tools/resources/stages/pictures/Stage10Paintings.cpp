@@ -122,7 +122,7 @@ Picture furnace(const PictureOrder& order) {
 Picture bellows(const PictureOrder& order) {
     const int w = order.width, h = order.height;
     return framesOf(11, w, h, [&](cairo_t* cr, int f) {
-        const double open = 0.25 + 0.07 * f;
+        const double open = 0.45 + 0.05 * f;
         const double top = h * (1 - open) - 2, bottom = h - 4;
         cairo_move_to(cr, 3, bottom);
         cairo_line_to(cr, w * 0.8, bottom);
