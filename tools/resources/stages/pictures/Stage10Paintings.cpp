@@ -211,10 +211,10 @@ Picture plate(const PictureOrder& order) {
     const int w = order.width, h = order.height;
     return framesOf(1, w, h, [&](cairo_t* cr, int) {
         cairo_rectangle(cr, 0.5, 0.5, w - 1, h - 1);
-        fillInked(cr, Iron, 1.4);
+        fillInked(cr, Steel, 1.4);
         cairo_move_to(cr, 1, 1.5);
         cairo_line_to(cr, w - 1, 1.5);
-        setColour(cr, Steel);
+        setColour(cr, Rgb{1, 1, 1});
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
         stripes(cr, 1, h - 4.5, w - 2, 3.5);
