@@ -66,6 +66,27 @@ TEST(Stage10Solution, EverySeedReachesTheExitAtTheSameTick) {
     }
 }
 
+// Started from the main menu with its password instead of at once, the Stage plays the same: the solution, played
+// as many ticks later as the loading dialog opened, reaches the exit as many ticks after it.
+TEST(Stage10Solution, StartedFromTheMenuWithItsPasswordItReachesTheExitAsLate) {
+    constexpr int MenuTick = 75;  // the splash has washed out; the menu takes keys
+    KeyScript menu(MenuTick);
+    menu.press("Down").press("Return").type("BLEMUX").press("Return");
+    SimFolder folder;
+    const auto loading = folder.run({"--ticks", std::to_string(menu.tick() + 5)}, menu.text());
+    ASSERT_EQ(loading.exitCode, 0) << loading.stateText;
+    ASSERT_EQ(loading.state["dialogsOpened"].size(), 1u) << loading.state["dialogsOpened"].dump();
+    const int load = loading.state["dialogsOpened"][0]["tick"];
+    const std::string keys = menu.text() + shiftTicks(keysOf("solution.keys"), load);
+    const auto before = folder.run({"--ticks", std::to_string(load + ExitTick - 1)}, keys);
+    EXPECT_EQ(before.state["StageNumber"], 10);
+    EXPECT_EQ(before.state["ExitReached"], false);
+    const auto s = folder.run({"--ticks", std::to_string(load + ExitTick)}, keys);
+    EXPECT_EQ(s.state["StageNumber"], 10);
+    EXPECT_EQ(s.state["ExitReached"], true);
+    expectEveryoneAliveAndUnhurt(s.state);
+}
+
 // Before anybody drives it the cage waits at the middle landing, the row its stop holds; the three board it there.
 TEST(Stage10Solution, TheThreeBoardTheCageAtTheMiddleLanding) {
     const auto s = stateAt(keysOf("solution.keys"), 1470);
