@@ -41,7 +41,8 @@ TEST(Stage10Solution, EveryPuzzleIsSolvedAndAllThreeStandInTheExit) {
         EXPECT_EQ(s["props"][socket]["triggerValue"], -1) << "Prop " << socket;
     }
     for (const auto& c : s["characters"])
-        for (const auto& item : c["items"]) EXPECT_TRUE(item.is_null()) << "Character " << c["index"];
+        for (const auto& item : c["items"])
+            EXPECT_TRUE(item.is_null()) << "Character " << c["index"];
     EXPECT_EQ(s["ladders"][3]["hidden"], false);
     // The cage stopped at its top bound, the exit's floor.
     EXPECT_EQ(s["movers"][0]["y"], 30);

@@ -726,7 +726,8 @@ void walls(cairo_t* cr, const StageLook& look, const StageMap& map) {
                     const double shift = (static_cast<int>((y - top) / 8) % 2) * 6.0;
                     for (double x = left - shift; x < right; x += 12) {
                         cairo_rectangle(cr, x + 0.8, y + 0.8, 10.4, 6.4);
-                        setColour(cr, shade(Rgb{0.62, 0.30, 0.20}, (hash01(static_cast<int>(x), static_cast<int>(y), 43) - 0.5) * 0.3));
+                        const double vary = hash01(static_cast<int>(x), static_cast<int>(y), 43) - 0.5;
+                        setColour(cr, shade(Rgb{0.62, 0.30, 0.20}, vary * 0.3));
                         cairo_fill(cr);
                     }
                 }
