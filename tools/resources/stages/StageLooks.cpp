@@ -39,7 +39,7 @@ const std::vector<StageLook>& stageLooks() {
          Rgb{0.66, 0.58, 0.50}, Rgb{0.54, 0.46, 0.40}, Rgb{0.60, 0.52, 0.44},
          RockKind::CastIron, Rgb{0.27, 0.25, 0.27}, Rgb{0.12, 0.11, 0.13}, Rgb{0.04, 0.03, 0.04},
          FloorEdge::Girder, HazardKind::Molten, Rgb{1.0, 0.60, 0.0}, WallKind::Firebrick,
-         "pipes crates signpost tablet warning"},
+         "anvil pipes crates signpost tablet warning"},
     };
     return looks;
 }
