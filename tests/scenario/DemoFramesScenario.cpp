@@ -1,4 +1,4 @@
-// The five demo Stages played through by their solutions, with a shot every 200 ticks and one at the tick that
+// The demo Stages played through by their solutions, with a shot every 200 ticks and one at the tick that
 // finishes the Stage: every shot has the bytes recorded below. A change to how the game plays or draws a demo Stage
 // shows here as a changed frame, so a change meant to keep the game as it is (a reshaped source tree, a faster
 // blitter) is seen to keep it.
@@ -87,6 +87,18 @@ const std::map<int, std::map<int, std::uint64_t>> RecordedShots = {
          {2000, 0x11630ef5bdf760aa},
          {2118, 0x1d61378a630b6e6a},
      }},
+    {10,
+     {
+         {200, 0x00b38d5bd66f3854},
+         {400, 0x258989c8b6e37ef2},
+         {600, 0x77eb6e68d9d7add7},
+         {800, 0x554d6282bc274cdd},
+         {1000, 0x985ee3e0654e5844},
+         {1200, 0xc050db7b7df46b2a},
+         {1400, 0x320f58e5ccbd2586},
+         {1600, 0x36bc6c37b19bb8ec},
+         {1668, 0xfc7d37ea7b753ae5},
+     }},
 };
 
 std::uint64_t fnv1a(const std::vector<unsigned char>& bytes) {
@@ -110,7 +122,8 @@ TEST_P(DemoFrames, EveryShotOfTheSolutionIsAsRecorded) {
     const DemoStage demo = GetParam();
     SimFolder folder;
     const std::string stage = std::to_string(demo.stage);
-    const std::string keys = sourceText("content/stages/Stage0" + stage + "/solution.keys");
+    const std::string keys =
+        sourceText("content/stages/Stage" + std::string(demo.stage < 10 ? "0" : "") + stage + "/solution.keys");
     const auto shots = folder.root() / "shots";
     std::filesystem::create_directories(shots);
     auto r = folder.run(
@@ -141,7 +154,7 @@ TEST_P(DemoFrames, EveryShotOfTheSolutionIsAsRecorded) {
 
 INSTANTIATE_TEST_SUITE_P(DemoStages, DemoFrames,
                          testing::Values(DemoStage{1, 1522}, DemoStage{2, 1355}, DemoStage{3, 1777}, DemoStage{4, 1137},
-                                         DemoStage{5, 2118}),
+                                         DemoStage{5, 2118}, DemoStage{10, 1668}),
                          [](const testing::TestParamInfo<DemoStage>& info) {
                              return "Stage" + std::to_string(info.param.stage);
                          });

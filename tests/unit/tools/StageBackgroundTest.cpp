@@ -129,5 +129,36 @@ TEST(StageBackground, HazardsAreAFootTallInTheDangerColourInEveryLook) {
     }
 }
 
+// Every decoration that belongs to a world is painted where the source puts it, standing on the floor cell it names
+// (under the open sky of the worlds that have one), and nowhere else in the picture.
+TEST(StageBackground, EveryDecorationOfALookStandsOnItsCell) {
+    for (const art::StageLook& look : art::stageLooks()) {
+        std::string names = look.decorations;
+        for (std::size_t start = 0; start < names.size();) {
+            std::size_t end = names.find(' ', start);
+            if (end == std::string::npos) end = names.size();
+            const std::string style = names.substr(start, end - start);
+            start = end + 1;
+            SCOPED_TRACE(std::string(look.name) + ", " + style);
+            const std::string options = style == "tablet" ? R"(, "options": { "figures": ["Zureva"] })" : "";
+            std::string objects = objectsIn(look.name);
+            objects.insert(objects.rfind('}'),
+                           R"(, "decor": [ { "style": ")" + style + R"(", "at": [40, 40])" + options + " } ]\n");
+            const BackgroundFile with =
+                paintStageBackground(parseStageSource(mapWith(40, 0), objects, "content/stages/Stage06", 6));
+            const BackgroundFile without = paintStageBackground(
+                parseStageSource(mapWith(40, 0), objectsIn(look.name), "content/stages/Stage06", 6));
+            int near = 0, far = 0;
+            for (int y = 0; y < with.height; ++y)
+                for (int x = 0; x < with.width; ++x) {
+                    if (with.pixelAt(x, y) == without.pixelAt(x, y)) continue;
+                    (std::abs(x - 405) <= 150 && y >= 200 && y <= 420 ? near : far) += 1;
+                }
+            EXPECT_GT(near, 100);
+            EXPECT_EQ(far, 0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace blixes

@@ -183,6 +183,32 @@ void timbers(cairo_t* cr, double x, double y, double s) {
     fillInked(cr, shade(wood, 0.08), 1.5);
 }
 
+// A smith's anvil on its wooden block, a hammer leaning against it.
+void anvil(cairo_t* cr, double x, double y, double s) {
+    const Rgb wood{0.52, 0.34, 0.20}, iron{0.30, 0.30, 0.33};
+    roundedRectPath(cr, x - 9 * s, y - 14 * s, 18 * s, 14 * s + 1, 2);
+    fillInked(cr, wood, 1.5);
+    cairo_move_to(cr, x - 22 * s, y - 26 * s);
+    cairo_line_to(cr, x + 14 * s, y - 26 * s);
+    cairo_curve_to(cr, x + 20 * s, y - 26 * s, x + 22 * s, y - 22 * s, x + 14 * s, y - 20 * s);
+    cairo_line_to(cr, x + 6 * s, y - 20 * s);
+    cairo_line_to(cr, x + 8 * s, y - 14 * s);
+    cairo_line_to(cr, x - 8 * s, y - 14 * s);
+    cairo_line_to(cr, x - 6 * s, y - 20 * s);
+    cairo_curve_to(cr, x - 14 * s, y - 20 * s, x - 18 * s, y - 22 * s, x - 22 * s, y - 26 * s);
+    cairo_close_path(cr);
+    fillInked(cr, iron, 1.6);
+    cairo_move_to(cr, x - 20 * s, y - 25 * s);
+    cairo_line_to(cr, x + 12 * s, y - 25 * s);
+    setColour(cr, shade(iron, 0.8));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    roundedRectPath(cr, x + 11 * s, y - 18 * s, 3 * s, 18 * s, 1);
+    fillInked(cr, wood, 1.2);
+    roundedRectPath(cr, x + 7 * s, y - 22 * s, 11 * s, 5 * s, 1);
+    fillInked(cr, iron, 1.2);
+}
+
 // A stone tablet standing on the ground, carved with the Blixes in a row: an order the world shows the player.
 void tablet(cairo_t* cr, double x, double y, const nlohmann::json& figures) {
     const double n = static_cast<double>(figures.size()), w = 22 * n + 14, h = 52;
@@ -292,6 +318,7 @@ void paintDecoration(cairo_t* cr, const Decoration& d) {
     if (d.style == "pipes") pipes(cr, x, y, s);
     if (d.style == "crates") crates(cr, x, y, s);
     if (d.style == "timbers") timbers(cr, x, y, s);
+    if (d.style == "anvil") anvil(cr, x, y, s);
     if (d.style == "tablet") tablet(cr, x, y, d.options.at("figures"));
     if (d.style == "warning") warningSign(cr, x, y);
     if (d.style == "signpost")

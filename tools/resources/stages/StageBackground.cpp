@@ -159,6 +159,19 @@ void openSpace(cairo_t* cr, const StageLook& look, const CellMask& space, double
                 cairo_stroke(cr);
             }
             break;
+        case RockKind::CastIron:
+            // Tall girders far back in the smoke, braced crosswise.
+            cairo_set_line_width(cr, 3);
+            for (double x = 40; x < width; x += 150) {
+                cairo_rectangle(cr, x, 0, 14, height);
+                cairo_stroke(cr);
+                for (double y = 0; y < height; y += 80) {
+                    cairo_move_to(cr, x + 14, y);
+                    cairo_line_to(cr, x + 70, y + 80);
+                }
+                cairo_stroke(cr);
+            }
+            break;
         case RockKind::SteelPlates:
             // A painted band along the walls every few metres.
             for (double y = 60; y < height; y += 160) {
@@ -423,6 +436,35 @@ void strata(cairo_t* cr, const StageLook& look, const StageMap& map, const CellM
     }
 }
 
+// Cast iron panels, two cells by one and a half, with a raised rib, bolt heads at their corners and soot gathering
+// along their lower edge.
+void castIron(cairo_t* cr, const StageLook& look, const StageMap& map, const CellMask& solid) {
+    const double width = map.cols * Cell, height = map.rows * Cell;
+    for (int course = 0; course * 30.0 < height; ++course) {
+        const double y = course * 30.0;
+        for (double x = course % 2 ? -30.0 : 0.0; x < width; x += 60) {
+            if (!overSolid(solid, x, y, 60, 30)) continue;
+            const Rgb base = rockAt(look, map, x + 30, y + 15, course * 7 + static_cast<int>(x));
+            block(cr, x + 1, y + 1, 58, 28, 1.5, base, look.rockLine, 2.2);
+            roundedRectPath(cr, x + 7, y + 7, 46, 16, 2);
+            setColour(cr, shade(base, 0.28), 0.9);
+            cairo_set_line_width(cr, 1.6);
+            cairo_stroke(cr);
+            cairo_rectangle(cr, x + 2, y + 21, 56, 7);
+            cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
+            cairo_fill(cr);
+            for (auto [bx, by] : {std::pair{5.0, 5.0}, {55.0, 5.0}, {5.0, 25.0}, {55.0, 25.0}}) {
+                ellipsePath(cr, x + bx, y + by, 2.2, 2.2);
+                setColour(cr, shade(base, -0.6));
+                cairo_fill(cr);
+                ellipsePath(cr, x + bx - 0.7, y + by - 0.7, 0.9, 0.9);
+                setColour(cr, shade(base, 0.7));
+                cairo_fill(cr);
+            }
+        }
+    }
+}
+
 void rock(cairo_t* cr, const StageLook& look, const StageMap& map, const CellMask& space) {
     CellMask solid = CellMask::of(map, [](CellCode c) { return c == CellCode::Solid; });
     if (solid.empty()) return;
@@ -447,6 +489,9 @@ void rock(cairo_t* cr, const StageLook& look, const StageMap& map, const CellMas
             break;
         case RockKind::Strata:
             strata(cr, look, map, solid);
+            break;
+        case RockKind::CastIron:
+            castIron(cr, look, map, solid);
             break;
     }
     if (look.edge == FloorEdge::Grass) {
@@ -569,6 +614,33 @@ void floorEdges(cairo_t* cr, const StageLook& look, const StageMap& map, const C
                     cairo_stroke(cr);
                     break;
                 }
+                case FloorEdge::Girder: {
+                    // The flange of an iron girder, its top worn bright, with rivets and a band of warning stripes.
+                    const Rgb iron{0.50, 0.48, 0.46};
+                    cairo_rectangle(cr, x0 - 0.5, y, x1 - x0 + 1, 6);
+                    fillInked(cr, iron, 1.3);
+                    cairo_save(cr);
+                    cairo_rectangle(cr, x0, y + 3, x1 - x0, 3);
+                    cairo_clip(cr);
+                    setColour(cr, Rgb{0.95, 0.72, 0.12});
+                    cairo_paint(cr);
+                    for (double sx = x0 - 6; sx < x1; sx += 8) {
+                        cairo_move_to(cr, sx, y + 6);
+                        cairo_line_to(cr, sx + 4, y + 6);
+                        cairo_line_to(cr, sx + 7, y + 3);
+                        cairo_line_to(cr, sx + 3, y + 3);
+                        cairo_close_path(cr);
+                    }
+                    setColour(cr, palette::Outline);
+                    cairo_fill(cr);
+                    cairo_restore(cr);
+                    cairo_move_to(cr, x0, y + 0.8);
+                    cairo_line_to(cr, x1, y + 0.8);
+                    setColour(cr, Rgb{0.86, 0.84, 0.80});
+                    cairo_set_line_width(cr, 1);
+                    cairo_stroke(cr);
+                    break;
+                }
                 case FloorEdge::Timber: {
                     const Rgb wood{0.74, 0.54, 0.32};
                     cairo_rectangle(cr, x0 - 0.5, y, x1 - x0 + 1, 6);
@@ -637,6 +709,29 @@ void walls(cairo_t* cr, const StageLook& look, const StageMap& map) {
                     fillInked(cr, Rgb{0.70, 0.52, 0.22}, 1.2);
                 }
                 break;
+            case WallKind::Firebrick: {
+                // A heat shield of firebricks in an iron frame, warm light showing through its joints.
+                cairo_save(cr);
+                cairo_rectangle(cr, left, top, right - left, bottom - top);
+                cairo_clip(cr);
+                setColour(cr, Rgb{1.0, 0.62, 0.22});
+                cairo_paint(cr);
+                for (double y = top; y < bottom; y += 8) {
+                    const double shift = (static_cast<int>((y - top) / 8) % 2) * 6.0;
+                    for (double x = left - shift; x < right; x += 12) {
+                        cairo_rectangle(cr, x + 0.8, y + 0.8, 10.4, 6.4);
+                        const double vary = hash01(static_cast<int>(x), static_cast<int>(y), 43) - 0.5;
+                        setColour(cr, shade(Rgb{0.62, 0.30, 0.20}, vary * 0.3));
+                        cairo_fill(cr);
+                    }
+                }
+                cairo_restore(cr);
+                cairo_rectangle(cr, left + 0.5, top + 0.5, right - left - 1, bottom - top - 1);
+                setColour(cr, palette::Outline);
+                cairo_set_line_width(cr, 2);
+                cairo_stroke(cr);
+                break;
+            }
             case WallKind::SteelGrating:
                 cairo_save(cr);
                 cairo_rectangle(cr, left, top, right - left, bottom - top);
@@ -765,6 +860,34 @@ void hazards(cairo_t* cr, const StageLook& look, const StageMap& map) {
                     setColour(cr, Rgb{1.0, 1.0, 0.85});
                     cairo_set_line_width(cr, 1.6);
                     cairo_stroke(cr);
+                }
+                break;
+            }
+            case HazardKind::Molten: {
+                // The pool's crust, dark plates with bright cracks between them, and splashes leaping up.
+                const double surface = bottom - bed;
+                for (double x = x0; x < x1; x += 11) {
+                    const double w = 6 + 3 * hash01(static_cast<int>(x), r.y1, 56);
+                    roundedRectPath(cr, x + 1.5, surface + 2, w, bed * 0.35, 2);
+                    setColour(cr, shade(danger, -0.45), 0.85);
+                    cairo_fill(cr);
+                }
+                cairo_move_to(cr, x0 - 2, surface);
+                for (double x = x0; x <= x1 + 2; x += 3)
+                    cairo_line_to(cr, x, surface - 1.5 + 1.5 * std::sin(x / 7.0 + r.y1));
+                setColour(cr, Rgb{1.0, 0.92, 0.45});
+                cairo_set_line_width(cr, 2.2);
+                cairo_stroke(cr);
+                for (double x = x0 + 5; x < x1 - 2; x += 13) {
+                    const double tip = tips + 4 * hash01(static_cast<int>(x), r.y1, 57);
+                    cairo_move_to(cr, x - 3, surface);
+                    cairo_curve_to(cr, x - 2, surface - 4, x - 1, tip + 3, x, tip);
+                    cairo_curve_to(cr, x + 1, tip + 3, x + 2, surface - 4, x + 3, surface);
+                    cairo_close_path(cr);
+                    fillSpike(cr, Rgb{1.0, 0.95, 0.55}, danger, tip, surface);
+                    ellipsePath(cr, x + 5, tip + 2, 1.4, 1.4);
+                    setColour(cr, Rgb{1.0, 0.85, 0.30});
+                    cairo_fill(cr);
                 }
                 break;
             }

@@ -34,6 +34,12 @@ const std::vector<StageLook>& stageLooks() {
          RockKind::Strata, Rgb{0.30, 0.24, 0.22}, Rgb{0.12, 0.10, 0.10}, Rgb{0.05, 0.04, 0.04},
          FloorEdge::Timber, HazardKind::Stakes, Rgb{0.98, 0.48, 0.08}, WallKind::PitProps,
          "crystals mushrooms timbers crates signpost tablet warning"},
+        {"foundry", "a piston foundry: smoky amber halls, soot-dark cast iron, girder floors, molten iron in orange",
+         false, Rgb{}, Rgb{}, Rgb{}, Rgb{},
+         Rgb{0.66, 0.58, 0.50}, Rgb{0.54, 0.46, 0.40}, Rgb{0.60, 0.52, 0.44},
+         RockKind::CastIron, Rgb{0.27, 0.25, 0.27}, Rgb{0.12, 0.11, 0.13}, Rgb{0.04, 0.03, 0.04},
+         FloorEdge::Girder, HazardKind::Molten, Rgb{1.0, 0.60, 0.0}, WallKind::Firebrick,
+         "anvil pipes crates signpost tablet warning"},
     };
     return looks;
 }

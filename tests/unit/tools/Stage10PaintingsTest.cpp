@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "../../support/StylePictures.h"
+#include "data/Picture.h"
+#include "resources/stages/StageSource.h"
+#include "resources/stages/pictures/StagePaintings.h"
+#include "world/TileGrid.h"
+
+namespace blixes {
+namespace {
+
+using test::paintStyle;
+
+namespace fs = std::filesystem;
+
+const fs::path stage10Source = fs::path(BLIXES_SOURCE_DIR) / "content/stages/Stage10";
+
+// Every Foundry style draws the frames it promises, each one within the object's extent, and an animation's frames
+// each differ from the one before (a frame that ignored its number would show a still picture).
+TEST(Stage10Paintings, EveryStyleDrawsItsFramesWithinTheObject) {
+    ASSERT_FALSE(stage10Paintings().empty());
+    for (const StylePainting& p : stage10Paintings()) {
+        const std::string name = p.style.name;
+        EXPECT_EQ(name.rfind("foundry", 0), 0u) << name << " keeps to the Stage's prefix";
+        // A press is drawn at its real size, 20 x 120 pixels; the others at a middling size.
+        const int w = name == "foundryPiston" ? 20 : 60, h = name == "foundryPiston" ? 120 : 60;
+        const Picture picture = paintStyle(p.style.name, w, h);
+        ASSERT_EQ(picture.frameCount(), p.style.frames) << name;
+        const bool item = p.style.list == StageList::Items;
+        for (int f = 0; f < picture.frameCount(); ++f) {
+            const PictureFrame& frame = picture.frames[static_cast<std::size_t>(f)];
+            EXPECT_FALSE(frame.points.empty()) << name << " frame " << f;
+            // An item's last frame is its icon in the item slots, at most 40 x 40 pixels.
+            const bool icon = item && f == picture.frameCount() - 1;
+            const int maxX = icon ? 40 : w, maxY = icon ? 40 : h;
+            for (const PicturePoint& pt : frame.points) {
+                ASSERT_TRUE(pt.x >= 0 && pt.x < maxX && pt.y >= 0 && pt.y < maxY)
+                    << name << " frame " << f << " has a point at (" << pt.x << ", " << pt.y << ")";
+            }
+            if (f > 0 && !item) {
+                EXPECT_NE(frame, picture.frames[static_cast<std::size_t>(f - 1)]) << name << " frame " << f;
+            }
+        }
+    }
+}
+
+// A press is drawn as long as the Wall it stamps: frame k reaches down to 120 - 10k pixels and no further, so that
+// its teeth show where it crushes.
+TEST(Stage10Paintings, APressIsDrawnAsLongAsItStamps) {
+    const Picture press = paintStyle("foundryPiston", 20, 120);
+    ASSERT_EQ(press.frameCount(), 11);
+    for (int k = 0; k <= 10; ++k) {
+        int bottom = -1;
+        for (const PicturePoint& pt : press.frames[static_cast<std::size_t>(k)].points)
+            bottom = std::max<int>(bottom, pt.y);
+        const int length = std::max(20, 120 - 10 * k);
+        EXPECT_GE(bottom, length - 3) << "frame " << k;
+        EXPECT_LT(bottom, length) << "frame " << k;
+    }
+}
+
+class Stage10Source : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { source_ = new StageSource(readStageSource(stage10Source, 10)); }
+    static void TearDownTestSuite() {
+        delete source_;
+        source_ = nullptr;
+    }
+    static const StageSource& source() { return *source_; }
+    static CellCode cell(int column, int row) { return source_->map.at(column, row); }
+
+private:
+    static StageSource* source_;
+};
+StageSource* Stage10Source::source_ = nullptr;
+
+// The driven lift is a lift with bounds around the row where it halts, and at each of its three stops a floor
+// beside its shaft meets its top row: the top bound, row 73 and the bottom bound.
+TEST_F(Stage10Source, TheDrivenLiftHasALandingAtEachOfItsThreeStops) {
+    const MoverRecord& lift = source().stage.movers.at(0);
+    EXPECT_EQ(lift.kind, 3);
+    const int low = lift.y + lift.low, high = lift.y + lift.high;
+    EXPECT_LT(low, 73);
+    EXPECT_LT(73, high - lift.height);
+    for (int stop : {low, 73, high - lift.height}) {
+        EXPECT_EQ(cell(lift.x - 1, stop), CellCode::Solid) << "a floor beside the shaft at row " << stop;
+        EXPECT_EQ(cell(lift.x - 1, stop - 1), CellCode::Empty) << "open above the floor at row " << stop;
+        for (int column = lift.x; column <= lift.x + lift.width; ++column)
+            EXPECT_EQ(cell(column, stop), CellCode::Empty) << "the shaft at column " << column << ", row " << stop;
+    }
+}
+
+// The presses are twelve cells tall and hang from the rock in the open hall, their full stroke clear of the floor
+// by less than any Character's height.
+TEST_F(Stage10Source, ThePressesHangFromTheRockOverTheHallFloor) {
+    for (int m = 0; m <= 3; ++m) {
+        const ObjectRecord& press = source().stage.machines.at(static_cast<std::size_t>(m));
+        EXPECT_EQ(press.y2 - press.y1, 12) << "Machine " << m;
+        for (int column = press.x1; column <= press.x2; ++column) {
+            EXPECT_EQ(cell(column, press.y1 - 1), CellCode::Solid) << "Machine " << m << ", column " << column;
+            int floor = press.y2 + 1;
+            while (cell(column, floor) == CellCode::Empty)
+                ++floor;
+            EXPECT_EQ(cell(column, floor), CellCode::Solid) << "Machine " << m << ", column " << column;
+            EXPECT_LT(floor - press.y2 - 1, 8) << "Little Blix, 8 rows tall, cannot stand under a press";
+        }
+    }
+}
+
+// The scripted Props come first; the help notes follow them.
+TEST_F(Stage10Source, TheNotesFollowTheScriptedProps) {
+    const auto& props = source().stage.props;
+    ASSERT_GT(props.size(), 6u);
+    for (std::size_t i = 0; i < props.size(); ++i)
+        EXPECT_EQ(props[i].kind == 19, i >= 6) << "Prop " << i;
+}
+
+}  // namespace
+}  // namespace blixes
