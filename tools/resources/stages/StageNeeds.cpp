@@ -14,6 +14,8 @@ std::vector<ObjectNeed> stageNeeds(int stageNumber) {
             return stage4Needs();
         case 5:
             return stage5Needs();
+        case 11:
+            return stage11Needs();
         default:
             return {};
     }
