@@ -206,10 +206,11 @@ TEST(MenuPlayScenario, EachPasswordStartsItsStage) {
 
 // A whole demo game from the menu: "new game" loads Stage 1 and plays its video, the Characters appear over the
 // same 27 ticks as in a Stage started at once, and the Stage 1 solution, played that much later, reaches the exit
-// at the same tick after the load. The Stage-complete dialog then loads the next entry's Stage, 11, which the demo
-// res/ does not have.
+// at the same tick after the load. The Stage-complete dialog then loads the next entry's Stage, 11, here taken out
+// of res/, so that its loading ends the game.
 TEST(MenuPlayScenario, AWholeGameFromNewGameToTheNextStage) {
     SimFolder folder;
+    folder.removeStage(11);
     const KeyScript newGame = atTheMenu().press("Return");
     auto started = folder.run({"--ticks", std::to_string(MenuTick + 10)}, newGame.text());
     ASSERT_EQ(started.exitCode, 0) << started.stateText;
