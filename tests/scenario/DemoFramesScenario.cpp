@@ -1,4 +1,4 @@
-// The five demo Stages played through by their solutions, with a shot every 200 ticks and one at the tick that
+// The demo Stages played through by their solutions, with a shot every 200 ticks and one at the tick that
 // finishes the Stage: every shot has the bytes recorded below. A change to how the game plays or draws a demo Stage
 // shows here as a changed frame, so a change meant to keep the game as it is (a reshaped source tree, a faster
 // blitter) is seen to keep it.
@@ -87,6 +87,17 @@ const std::map<int, std::map<int, std::uint64_t>> RecordedShots = {
          {2000, 0x11630ef5bdf760aa},
          {2118, 0x1d61378a630b6e6a},
      }},
+    {11,
+     {
+         {200, 0xd2586c59d47ef171},
+         {400, 0x3e924ea7ab43ac2b},
+         {600, 0x8ff103a7311d141e},
+         {800, 0xbeffb861e45e0e46},
+         {1000, 0x94ff05b8d09b0c6a},
+         {1200, 0xb1c68fee715afb1d},
+         {1400, 0xa7f47ab82c826c4f},
+         {1540, 0xd0f3be0c4ba8f9dc},
+     }},
 };
 
 std::uint64_t fnv1a(const std::vector<unsigned char>& bytes) {
@@ -110,7 +121,8 @@ TEST_P(DemoFrames, EveryShotOfTheSolutionIsAsRecorded) {
     const DemoStage demo = GetParam();
     SimFolder folder;
     const std::string stage = std::to_string(demo.stage);
-    const std::string keys = sourceText("content/stages/Stage0" + stage + "/solution.keys");
+    const std::string keys =
+        sourceText("content/stages/Stage" + std::string(demo.stage < 10 ? "0" : "") + stage + "/solution.keys");
     const auto shots = folder.root() / "shots";
     std::filesystem::create_directories(shots);
     auto r = folder.run(
@@ -141,7 +153,7 @@ TEST_P(DemoFrames, EveryShotOfTheSolutionIsAsRecorded) {
 
 INSTANTIATE_TEST_SUITE_P(DemoStages, DemoFrames,
                          testing::Values(DemoStage{1, 1522}, DemoStage{2, 1355}, DemoStage{3, 1777}, DemoStage{4, 1137},
-                                         DemoStage{5, 2118}),
+                                         DemoStage{5, 2118}, DemoStage{11, 1540}),
                          [](const testing::TestParamInfo<DemoStage>& info) {
                              return "Stage" + std::to_string(info.param.stage);
                          });

@@ -150,6 +150,23 @@ TEST(Stage11Solution, EverySeedReachesTheGateAtTheSameTick) {
     }
 }
 
+// In a whole game Stage 11 is started by Stage 1's Stage-complete dialog, not by its password: played from its O.K,
+// the solution reaches the gate as many ticks after it as from a Stage started at once, with nobody hurt.
+TEST(Stage11Solution, StartedByStageOnesDialogItReachesTheGateAsWell) {
+    constexpr int Ok = 1570;
+    SimFolder folder;
+    const std::string keys = stage1SolutionKeys() + press(Ok, "Return") + shiftTicks(stage11Keys("solution.keys"), Ok);
+    auto before = folder.run({"--stage", "1", "--ticks", std::to_string(Ok + ExitTick - 1)}, keys);
+    ASSERT_EQ(before.exitCode, 0) << before.stateText;
+    EXPECT_EQ(before.state["StageNumber"], 11);
+    EXPECT_EQ(before.state["ExitReached"], false);
+    auto r = folder.run({"--stage", "1", "--ticks", std::to_string(Ok + ExitTick)}, keys);
+    ASSERT_EQ(r.exitCode, 0) << r.stateText;
+    EXPECT_EQ(r.state["StageNumber"], 11);
+    EXPECT_EQ(r.state["ExitReached"], true);
+    expectEveryoneAliveAndUnhurt(r.state);
+}
+
 // The losing scripts: Little Blix walks into the acid moat before its bridge is down, and Zureva drops into the
 // plants' hall alone, where their shots strike him until he is lost. Each time the other two live on.
 TEST(Stage11Solution, TheAcidAndThePlantsEachLoseAFriend) {

@@ -30,18 +30,17 @@ void rivets(cairo_t* cr, double x0, double x1, double y, double step) {
     }
 }
 
-// A run of heavy oak planks bound by two iron straps, the deck of the lift and of the drawbridges.
+// A run of heavy oak planks held by an iron strap along the middle, the deck of the lift and of the drawbridges.
 void deck(cairo_t* cr, double x0, double x1, double top, double h) {
     for (double x = x0; x < x1; x += 12) {
         roundedRectPath(cr, x + 0.6, top + 0.6, std::min(12.0, x1 - x) - 1.2, h - 1.2, 1.5);
-        fillInked(cr, shade(Oak, static_cast<int>(x / 12) % 2 ? -0.08 : 0.05), 1.3);
+        fillInked(cr, shade(Oak, static_cast<int>(x / 12) % 2 ? 0.02 : 0.14), 1.3);
     }
-    for (double y : {top + 2.0, top + h - 4.5}) {
-        cairo_rectangle(cr, x0, y, x1 - x0, 2.5);
-        setColour(cr, Iron);
-        cairo_fill(cr);
-        rivets(cr, x0 + 4, x1 - 3, y + 1.25, 12);
-    }
+    const double y = top + h / 2.0 - 0.8;
+    cairo_rectangle(cr, x0, y, x1 - x0, 1.6);
+    setColour(cr, Iron);
+    cairo_fill(cr);
+    rivets(cr, x0 + 6, x1 - 3, y + 0.8, 12);
 }
 
 // The gate lift: an iron-bound oak platform hanging from chains, a goblin eye painted on its apron.
