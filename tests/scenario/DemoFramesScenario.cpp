@@ -89,14 +89,14 @@ const std::map<int, std::map<int, std::uint64_t>> RecordedShots = {
      }},
     {11,
      {
-         {200, 0xd2586c59d47ef171},
-         {400, 0x3e924ea7ab43ac2b},
-         {600, 0x8ff103a7311d141e},
-         {800, 0xbeffb861e45e0e46},
-         {1000, 0x94ff05b8d09b0c6a},
-         {1200, 0xb1c68fee715afb1d},
-         {1400, 0xa7f47ab82c826c4f},
-         {1540, 0xd0f3be0c4ba8f9dc},
+         {200, 0x765fe475214b7ed3},
+         {400, 0xda29b12d0b10eacc},
+         {600, 0x34b08314eb6a79b7},
+         {800, 0x9cf35d5b6a50773e},
+         {1000, 0xc50d30f16791e182},
+         {1200, 0x53e9a6ac6577ea08},
+         {1400, 0x13a639bcc86f9ec2},
+         {1522, 0xc55a6800d4ea75f6},
      }},
 };
 
@@ -153,7 +153,7 @@ TEST_P(DemoFrames, EveryShotOfTheSolutionIsAsRecorded) {
 
 INSTANTIATE_TEST_SUITE_P(DemoStages, DemoFrames,
                          testing::Values(DemoStage{1, 1522}, DemoStage{2, 1355}, DemoStage{3, 1777}, DemoStage{4, 1137},
-                                         DemoStage{5, 2118}, DemoStage{11, 1540}),
+                                         DemoStage{5, 2118}, DemoStage{11, 1522}),
                          [](const testing::TestParamInfo<DemoStage>& info) {
                              return "Stage" + std::to_string(info.param.stage);
                          });

@@ -16,14 +16,14 @@ std::string stage11Keys(const std::string& name) {
 }
 
 // The tick Zureva, the last of the three, steps into the gate; the next one finishes the Stage.
-constexpr int ExitTick = 1539;
+constexpr int ExitTick = 1521;
 // The gate lift's stops: its top station, the gate hall where it waits (the row where it stops when neither Climb
 // key is held) and its bottom by the gate.
 constexpr int LiftTop = 52;
 constexpr int GateHall = 73;
 constexpr int LiftBottom = 95;
 // The tick Little Blix, the last aboard, first holds Down on the lift.
-constexpr int LiftDriven = 1426;
+constexpr int LiftDriven = 1408;
 
 SimFolder::Result playSolution(const SimFolder& folder, int ticks, int seed = 1) {
     return folder.run({"--stage", "11", "--ticks", std::to_string(ticks), "--seed", std::to_string(seed)},
@@ -78,25 +78,27 @@ TEST(Stage11Solution, EveryDoorIsOpenAndAllThreeStandInTheGate) {
     for (int note = 10; note <= 13; ++note) EXPECT_EQ(s["props"][note]["read"], true) << "Prop " << note;
 }
 
-// Mr Blix drops into the plants' hall first and raises his guard facing them; Zureva's stick defeats the nearer plant
-// from behind him and then the farther one, and the plants' shots strike only the guard.
+// Mr Blix drops into the guardroom first, pulls the lever of the plants' door and raises his guard facing it;
+// Zureva's stick defeats the nearer plant from behind him and then, from his back, the farther one, and the plants'
+// shots strike only the guard.
 TEST(Stage11Solution, MrBlixsGuardCoversZurevaAgainstThePlants) {
     SimFolder folder;
     struct Moment {
         int tick;
         bool nearerDefeated, fartherDefeated;
     };
-    for (const Moment& m : {Moment{420, false, false}, Moment{470, true, false}, Moment{530, true, true}}) {
+    for (const Moment& m : {Moment{432, false, false}, Moment{470, true, false}, Moment{512, true, true}}) {
         auto r = playSolution(folder, m.tick);
         ASSERT_EQ(r.exitCode, 0) << r.stateText;
         const auto& s = r.state;
         EXPECT_EQ(s["enemies"][4]["dead"], m.nearerDefeated) << "tick " << m.tick;
         EXPECT_EQ(s["enemies"][9]["dead"], m.fartherDefeated) << "tick " << m.tick;
+        EXPECT_EQ(s["blocks"][1]["frame"], 99) << "tick " << m.tick << ": the plants' door is up";
         const auto& mrBlix = s["characters"][1];
         const auto& zureva = s["characters"][2];
         EXPECT_EQ(mrBlix["guarding"], true) << "tick " << m.tick;
         EXPECT_EQ(mrBlix["facingRight"], false) << "tick " << m.tick << ": the guard faces the plants";
-        EXPECT_LT(mrBlix["cellX"].get<int>(), zureva["cellX"].get<int>()) << "tick " << m.tick;
+        EXPECT_LE(mrBlix["cellX"].get<int>(), zureva["cellX"].get<int>()) << "tick " << m.tick;
         for (const auto& c : s["characters"])
             EXPECT_EQ(c["energy"], 3) << "tick " << m.tick << ", Character " << c["index"];
     }
@@ -150,6 +152,21 @@ TEST(Stage11Solution, EverySeedReachesTheGateAtTheSameTick) {
     }
 }
 
+// The plants spit on a beat that runs from the Stage's start, so a solution played later meets their shots at other
+// moments. Played any number of ticks later, the solution reaches the gate that many ticks later, with nobody hurt:
+// the plants' door holds their shots back until Mr Blix stands guard before it.
+TEST(Stage11Solution, PlayedLaterItReachesTheGateAsManyTicksLater) {
+    SimFolder folder;
+    for (int later : {13, 25, 47}) {
+        const std::string keys = shiftTicks(stage11Keys("solution.keys"), later);
+        auto r = folder.run({"--stage", "11", "--ticks", std::to_string(ExitTick + later)}, keys);
+        ASSERT_EQ(r.exitCode, 0) << r.stateText;
+        EXPECT_EQ(r.state["ExitReached"], true) << later << " ticks later";
+        expectEveryoneAliveAndUnhurt(r.state);
+        for (const auto& c : r.state["characters"]) EXPECT_EQ(c["energy"], 3) << later << " ticks later";
+    }
+}
+
 // In a whole game Stage 11 is started by Stage 1's Stage-complete dialog, not by its password: played from its O.K,
 // the solution reaches the gate as many ticks after it as from a Stage started at once, with nobody hurt.
 TEST(Stage11Solution, StartedByStageOnesDialogItReachesTheGateAsWell) {
@@ -168,14 +185,15 @@ TEST(Stage11Solution, StartedByStageOnesDialogItReachesTheGateAsWell) {
 }
 
 // The losing scripts: Little Blix walks into the acid moat before its bridge is down, and Zureva drops into the
-// plants' hall alone, where their shots strike him until he is lost. Each time the other two live on.
+// guardroom alone and opens the plants' door, where their shots strike him until he is lost. Each time the other two
+// live on.
 TEST(Stage11Solution, TheAcidAndThePlantsEachLoseAFriend) {
     struct Loss {
         const char* script;
         int ticks;
         int lost;
     };
-    for (const Loss& loss : {Loss{"lose-moat.keys", 160, 0}, Loss{"lose-plants.keys", 640, 2}}) {
+    for (const Loss& loss : {Loss{"lose-moat.keys", 160, 0}, Loss{"lose-plants.keys", 700, 2}}) {
         SimFolder folder;
         auto r = folder.run({"--stage", "11", "--ticks", std::to_string(loss.ticks)}, stage11Keys(loss.script));
         ASSERT_EQ(r.exitCode, 0) << r.stateText;

@@ -105,15 +105,26 @@ TEST_F(Stage11Source, TheGateLiftHasALandingAtEachOfItsStops) {
 }
 
 // The snapping plants of Enemy slots 4 and 9, which the Stage sets facing east, stand in the hall under the first
-// grate with nothing between them and where the friends land; every other Enemy is shut in the barracks.
-TEST_F(Stage11Source, TheTwoPlantsFaceTheHallUnderTheFirstGrate) {
+// grate with nothing but the plants' door (Block 1) between them and where the friends land: its lever lies on the
+// friends' side. Every other Enemy is shut in the barracks.
+TEST_F(Stage11Source, TheTwoPlantsFaceTheHallUnderTheFirstGratePastADoor) {
     const MoverRecord& grate = source().stage.movers.at(3);
     const auto& enemies = source().stage.enemies;
+    const ObjectRecord& door = source().stage.blocks.at(1);
+    const ObjectRecord& lever = source().stage.props.at(1);
     ASSERT_EQ(enemies.size(), 10u);
+    EXPECT_GT(lever.x1, door.x2);
+    EXPECT_LT(lever.x2, grate.x);
+    // The door is taller than Mr Blix and stands on the hall's floor; shut, its Wall is three columns thick, so
+    // that no shot's box reaches past it.
+    EXPECT_EQ(cell(door.x1, door.y2 + 1), CellCode::Solid);
+    EXPECT_GE(door.y2 - door.y1, 10);
+    EXPECT_GE(door.x2 - door.x1, 2);
     for (int slot : {4, 9}) {
         const EnemyRecord& plant = enemies.at(static_cast<std::size_t>(slot));
         EXPECT_EQ(plant.kind, 3) << "Enemy " << slot;
-        EXPECT_LT(plant.x2, grate.x) << "Enemy " << slot;
+        EXPECT_LT(plant.x2, door.x1) << "Enemy " << slot;
+        EXPECT_LE(door.y1, plant.y1) << "Enemy " << slot << ": the shut door covers its shots' rows";
         EXPECT_EQ(cell(grate.x, plant.y2 + 1), CellCode::Solid) << "Enemy " << slot << " stands on the landing's floor";
         for (int column = plant.x2 + 1; column <= grate.x + grate.width; ++column)
             for (int row = plant.y1; row <= plant.y2; ++row)
