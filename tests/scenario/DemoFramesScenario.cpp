@@ -99,6 +99,17 @@ const std::map<int, std::map<int, std::uint64_t>> RecordedShots = {
          {1600, 0x36bc6c37b19bb8ec},
          {1668, 0xfc7d37ea7b753ae5},
      }},
+    {11,
+     {
+         {200, 0x765fe475214b7ed3},
+         {400, 0xda29b12d0b10eacc},
+         {600, 0x34b08314eb6a79b7},
+         {800, 0x9cf35d5b6a50773e},
+         {1000, 0xc50d30f16791e182},
+         {1200, 0x53e9a6ac6577ea08},
+         {1400, 0x13a639bcc86f9ec2},
+         {1522, 0xc55a6800d4ea75f6},
+     }},
 };
 
 std::uint64_t fnv1a(const std::vector<unsigned char>& bytes) {
@@ -154,7 +165,8 @@ TEST_P(DemoFrames, EveryShotOfTheSolutionIsAsRecorded) {
 
 INSTANTIATE_TEST_SUITE_P(DemoStages, DemoFrames,
                          testing::Values(DemoStage{1, 1522}, DemoStage{2, 1355}, DemoStage{3, 1777}, DemoStage{4, 1137},
-                                         DemoStage{5, 2118}, DemoStage{10, 1668}),
+                                         DemoStage{5, 2118}, DemoStage{10, 1668},
+                                         DemoStage{11, 1522}),
                          [](const testing::TestParamInfo<DemoStage>& info) {
                              return "Stage" + std::to_string(info.param.stage);
                          });

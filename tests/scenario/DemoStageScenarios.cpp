@@ -72,13 +72,13 @@ std::string solutionKeys(int stage) {
 
 // Each demo Stage's README plays its solution with `blixes-tool sim --stage N --input .../solution.keys`, without
 // --ticks: the run ends by itself, 200 ticks after the script's last key, or sooner when the game ends (after Stage
-// 1 comes Stage 11 and after Stage 3 Stage 20, which the demo lacks).
+// 3 comes Stage 20, which the demo lacks).
 TEST(DemoStageScenario, EachSolutionsRunEndsByItself) {
     struct Case {
         int stage;
         const char* gameEndsWith;  // the message the game ends on, if it ends first
     };
-    const Case cases[] = {{1, "Missing The File res/Stage11/Stage11.bgd"},
+    const Case cases[] = {{1, nullptr},
                           {2, nullptr},
                           {3, "Missing The File res/Stage20/Stage20.bgd"},
                           {4, nullptr},

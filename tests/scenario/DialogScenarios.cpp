@@ -152,9 +152,10 @@ TEST(DialogScenario, DefineKeysCapturesAFreeKeyAndRefusesAUsedOne) {
 }
 
 // The Stage 1 solution reaches the exit at tick 1522: the Stage-complete dialog opens, shows the next entry's
-// password and loads its Stage. The demo data has no Stage 11, whose loading ends the program the usual way.
+// password and loads its Stage. Without a Stage 11 in res/, its loading ends the program the usual way.
 TEST(DialogScenario, StageOneSolutionOpensStageCompleteAndLoadsTheNextEntry) {
     SimFolder folder;
+    folder.removeStage(11);
     auto r = folder.run({"--stage", "1", "--ticks", "1600"}, stage1SolutionKeys());
     ASSERT_EQ(r.exitCode, 0) << r.stateText;
     ASSERT_EQ(templatesOpened(r.state), std::vector<int>{151});

@@ -213,10 +213,10 @@ std::string solutionKeys(int stage) {
 
 // A whole demo game from the menu: "new game" loads Stage 1 and plays its video, the Characters appear over the
 // same 27 ticks as in a Stage started at once, and the Stage 1 solution, played that much later, reaches the exit
-// at the same tick after the load. Each Stage-complete dialog then loads the next entry's Stage, and its O.K starts
-// it: every demo Stage in the password table's order is finished by its own solution, played from the tick its
-// Characters began to appear, at the same tick after its start as when it is started at once, whatever the game's
-// random state has become. The first entry the demo res/ lacks ends the game with its missing file.
+// at the same tick after the load. Each Stage-complete dialog then loads the next entry's Stage, whose Characters
+// appear while it waits, and its O.K starts the play: every demo Stage in the password table's order is finished by
+// its own solution, played from the O.K, as many ticks after it as when the Stage is started at once, whatever the
+// game's random state has become. The first entry the demo res/ lacks ends the game with its missing file.
 TEST(MenuPlayScenario, AWholeGameFromNewGameThroughEveryDemoStageInTurn) {
     SimFolder folder;
     const KeyScript newGame = atTheMenu().press("Return");
@@ -269,16 +269,16 @@ TEST(MenuPlayScenario, AWholeGameFromNewGameThroughEveryDemoStageInTurn) {
         ASSERT_TRUE(s["messageBoxes"].empty()) << s["messageBoxes"].dump();
         EXPECT_EQ(s["dialogLatches"]["StageCompleteLatch"], true) << "waits for O.K";
 
-        // O.K starts the next Stage; its Characters' appearance tells the tick it began.
+        // The next Stage's Characters appear while the dialog waits; its O.K starts the play.
         const int ok = exitTick + 40;
         keys += press(ok, "Return");
         auto playing = folder.run({"--ticks", std::to_string(ok + 10)}, keys);
         ASSERT_EQ(playing.exitCode, 0) << playing.stateText;
         EXPECT_EQ(playing.state["StageNumber"], next);
         EXPECT_EQ(playing.state["StageComplete"], false);
-        const int appearedFor = playing.state["StageStartTicks"];
-        ASSERT_LT(appearedFor, 27) << "the Characters are appearing";
-        stageStart = ok + 10 - appearedFor;
+        EXPECT_EQ(playing.state["dialogLatches"]["StageCompleteLatch"], false);
+        EXPECT_EQ(playing.state["StageStartTicks"], 100) << "the Characters have appeared";
+        stageStart = ok;
     }
     // The demo plays Stage 1, then 11, 10 and 12, and stops at Stage 8.
     std::vector<int> demo;

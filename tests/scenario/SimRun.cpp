@@ -108,10 +108,16 @@ void SimFolder::writeText(const fs::path& relative, const std::string& text) con
 }
 
 void SimFolder::copyStage1AsStage11() const {
+    removeStage(11);
     for (const char* ext : {".bgd", ".vnt"})
         writeFile(std::string("res/Stage11/Stage11") + ext, readFile(std::string("res/Stage01/Stage01") + ext));
     for (const auto& entry : fs::directory_iterator(res() / "Stage01"))
         if (entry.path().extension() == ".thd") fs::copy_file(entry.path(), res() / "Stage11" / entry.path().filename());
+}
+
+void SimFolder::removeStage(int stage) const {
+    const std::string digits = (stage < 10 ? "0" : "") + std::to_string(stage);
+    fs::remove_all(res() / ("Stage" + digits));
 }
 
 std::vector<unsigned char> SimFolder::readFile(const fs::path& relative) const {

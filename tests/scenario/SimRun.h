@@ -67,8 +67,11 @@ public:
     void writeFile(const std::filesystem::path& relative, const std::vector<unsigned char>& bytes) const;
     void writeText(const std::filesystem::path& relative, const std::string& text) const;
     std::vector<unsigned char> readFile(const std::filesystem::path& relative) const;
-    // The demo Stage 1's files again as Stage 11's, the Stage that follows it in the password order.
+    // The demo Stage 1's files again as Stage 11's (in place of the demo's own), the Stage that follows it in the
+    // password order.
     void copyStage1AsStage11() const;
+    // A res/ without that Stage's folder, so that loading it ends the program the usual way.
+    void removeStage(int stage) const;
 
     struct Result {
         int exitCode = 0;

@@ -209,6 +209,50 @@ void anvil(cairo_t* cr, double x, double y, double s) {
     fillInked(cr, iron, 1.2);
 }
 
+// A goblin war banner on a pole: a ragged cloth with a skull-white eye.
+void banner(cairo_t* cr, double x, double y, double s) {
+    roundedRectPath(cr, x - 1.5 * s, y - 80 * s, 3 * s, 80 * s + 1, 1);
+    fillInked(cr, Rgb{0.44, 0.30, 0.20}, 1.3);
+    cairo_move_to(cr, x + 1.5 * s, y - 76 * s);
+    cairo_line_to(cr, x + 28 * s, y - 76 * s);
+    cairo_line_to(cr, x + 28 * s, y - 40 * s);
+    cairo_line_to(cr, x + 21 * s, y - 46 * s);
+    cairo_line_to(cr, x + 15 * s, y - 38 * s);
+    cairo_line_to(cr, x + 8 * s, y - 45 * s);
+    cairo_line_to(cr, x + 1.5 * s, y - 40 * s);
+    cairo_close_path(cr);
+    fillInked(cr, Rgb{0.62, 0.22, 0.30}, 1.4);
+    ellipsePath(cr, x + 15 * s, y - 62 * s, 6 * s, 4 * s);
+    fillInked(cr, Rgb{0.94, 0.92, 0.84}, 1.1);
+    ellipsePath(cr, x + 15 * s, y - 62 * s, 2 * s, 2 * s);
+    setColour(cr, palette::Outline);
+    cairo_fill(cr);
+}
+
+// A rack of goblin spears leaning on a trestle.
+void spears(cairo_t* cr, double x, double y, double s) {
+    for (int i = 0; i < 4; ++i) {
+        const double bx = x - 15 * s + i * 10 * s, tx = bx + 4 * s;
+        cairo_move_to(cr, bx, y);
+        cairo_line_to(cr, tx, y - 58 * s);
+        setColour(cr, palette::Outline);
+        cairo_set_line_width(cr, 3.4 * s);
+        cairo_stroke(cr);
+        cairo_move_to(cr, bx, y);
+        cairo_line_to(cr, tx, y - 58 * s);
+        setColour(cr, Rgb{0.60, 0.44, 0.26});
+        cairo_set_line_width(cr, 1.8 * s);
+        cairo_stroke(cr);
+        cairo_move_to(cr, tx - 3 * s, y - 56 * s);
+        cairo_line_to(cr, tx + 0.5 * s, y - 70 * s);
+        cairo_line_to(cr, tx + 3 * s, y - 56 * s);
+        cairo_close_path(cr);
+        fillInked(cr, Rgb{0.74, 0.76, 0.80}, 1.1);
+    }
+    roundedRectPath(cr, x - 20 * s, y - 24 * s, 40 * s, 5 * s, 1.5);
+    fillInked(cr, Rgb{0.50, 0.34, 0.20}, 1.3);
+}
+
 // A stone tablet standing on the ground, carved with the Blixes in a row: an order the world shows the player.
 void tablet(cairo_t* cr, double x, double y, const nlohmann::json& figures) {
     const double n = static_cast<double>(figures.size()), w = 22 * n + 14, h = 52;
@@ -319,6 +363,8 @@ void paintDecoration(cairo_t* cr, const Decoration& d) {
     if (d.style == "crates") crates(cr, x, y, s);
     if (d.style == "timbers") timbers(cr, x, y, s);
     if (d.style == "anvil") anvil(cr, x, y, s);
+    if (d.style == "banner") banner(cr, x, y, s);
+    if (d.style == "spears") spears(cr, x, y, s);
     if (d.style == "tablet") tablet(cr, x, y, d.options.at("figures"));
     if (d.style == "warning") warningSign(cr, x, y);
     if (d.style == "signpost")

@@ -179,6 +179,19 @@ void openSpace(cairo_t* cr, const StageLook& look, const CellMask& space, double
                 cairo_fill(cr);
             }
             break;
+        case RockKind::Keep:
+            // Tall pointed windows far back in the hall's wall.
+            for (double x = 40; x < width; x += 150)
+                for (double y = 40; y < height; y += 220) {
+                    cairo_move_to(cr, x, y + 120);
+                    cairo_line_to(cr, x, y + 30);
+                    cairo_curve_to(cr, x, y + 10, x + 18, y, x + 22, y);
+                    cairo_curve_to(cr, x + 26, y, x + 44, y + 10, x + 44, y + 30);
+                    cairo_line_to(cr, x + 44, y + 120);
+                    cairo_close_path(cr);
+                    cairo_fill(cr);
+                }
+            break;
     }
     // The shade under every ceiling, so that a hall's top is dark enough for the key hints written over the view's
     // top edge and the roof reads as overhead.
@@ -465,6 +478,28 @@ void castIron(cairo_t* cr, const StageLook& look, const StageMap& map, const Cel
     }
 }
 
+// Great ashlar blocks in courses of two heights, here and there an arrow slit.
+void keep(cairo_t* cr, const StageLook& look, const StageMap& map, const CellMask& solid) {
+    const double width = map.cols * Cell, height = map.rows * Cell;
+    for (int course = 0; course * 24.0 < height; ++course) {
+        const double y = course * 24.0;
+        double x = course % 2 ? -24.0 : 0.0;
+        for (int stone = 0; x < width; ++stone) {
+            const double w = 36 + 20 * hash01(course, stone, 61);
+            if (overSolid(solid, x, y, w, 24)) {
+                block(cr, x + 1, y + 1, w - 2, 22, 2, rockAt(look, map, x + w / 2, y + 12, course * 5 + stone),
+                      look.rockLine, 1.8);
+                if (hash01(course, stone, 62) < 0.08) {
+                    roundedRectPath(cr, x + w / 2 - 2, y + 4, 4, 16, 1.5);
+                    setColour(cr, look.rockLine);
+                    cairo_fill(cr);
+                }
+            }
+            x += w;
+        }
+    }
+}
+
 void rock(cairo_t* cr, const StageLook& look, const StageMap& map, const CellMask& space) {
     CellMask solid = CellMask::of(map, [](CellCode c) { return c == CellCode::Solid; });
     if (solid.empty()) return;
@@ -492,6 +527,9 @@ void rock(cairo_t* cr, const StageLook& look, const StageMap& map, const CellMas
             break;
         case RockKind::CastIron:
             castIron(cr, look, map, solid);
+            break;
+        case RockKind::Keep:
+            keep(cr, look, map, solid);
             break;
     }
     if (look.edge == FloorEdge::Grass) {
@@ -641,6 +679,19 @@ void floorEdges(cairo_t* cr, const StageLook& look, const StageMap& map, const C
                     cairo_stroke(cr);
                     break;
                 }
+                case FloorEdge::Flagstones: {
+                    const Rgb flag{0.82, 0.80, 0.86};
+                    cairo_rectangle(cr, x0 - 0.5, y, x1 - x0 + 1, 6);
+                    fillInked(cr, flag, 1.3);
+                    for (double jx = x0 + 14 + 10 * hash01(c, r, 63); jx < x1 - 3; jx += 22) {
+                        cairo_move_to(cr, jx, y + 1);
+                        cairo_line_to(cr, jx, y + 5);
+                    }
+                    setColour(cr, shade(flag, -0.45));
+                    cairo_set_line_width(cr, 1.1);
+                    cairo_stroke(cr);
+                    break;
+                }
                 case FloorEdge::Timber: {
                     const Rgb wood{0.74, 0.54, 0.32};
                     cairo_rectangle(cr, x0 - 0.5, y, x1 - x0 + 1, 6);
@@ -730,6 +781,25 @@ void walls(cairo_t* cr, const StageLook& look, const StageMap& map) {
                 setColour(cr, palette::Outline);
                 cairo_set_line_width(cr, 2);
                 cairo_stroke(cr);
+                break;
+            }
+            case WallKind::Portcullis: {
+                // Iron bars crossed by bands, their spiked feet at the bottom.
+                const Rgb iron{0.40, 0.38, 0.44};
+                for (double y = top + 6; y < bottom - 4; y += 18) {
+                    cairo_rectangle(cr, left - 1, y, right - left + 2, 3.5);
+                    fillInked(cr, shade(iron, -0.1), 1.1);
+                }
+                for (int c = r.x1; c <= r.x2; ++c) {
+                    const double x = c * Cell + 5;
+                    cairo_move_to(cr, x - 2, top);
+                    cairo_line_to(cr, x - 2, bottom - 5);
+                    cairo_line_to(cr, x, bottom);
+                    cairo_line_to(cr, x + 2, bottom - 5);
+                    cairo_line_to(cr, x + 2, top);
+                    cairo_close_path(cr);
+                    fillInked(cr, iron, 1.2);
+                }
                 break;
             }
             case WallKind::SteelGrating:
@@ -888,6 +958,28 @@ void hazards(cairo_t* cr, const StageLook& look, const StageMap& map) {
                     ellipsePath(cr, x + 5, tip + 2, 1.4, 1.4);
                     setColour(cr, Rgb{1.0, 0.85, 0.30});
                     cairo_fill(cr);
+                }
+                break;
+            }
+            case HazardKind::Acid: {
+                // A pool of acid, its surface rising in waves and bubbles breaking out of it.
+                const double surface = tips + 5;
+                cairo_move_to(cr, x0 - 1, bottom);
+                cairo_line_to(cr, x0 - 1, surface);
+                for (double x = x0; x <= x1 + 1; x += 3)
+                    cairo_line_to(cr, x, surface + 2.5 * std::sin(x / 7.0 + r.y1));
+                cairo_line_to(cr, x1 + 1, bottom);
+                cairo_close_path(cr);
+                fillSpike(cr, shade(danger, 0.1), shade(danger, -0.1), surface, bottom);
+                for (double x = x0 + 5; x < x1 - 3; x += 9) {
+                    const double b = hash01(static_cast<int>(x), r.y1, 64);
+                    const double by = surface + 2 + (bottom - surface - 6) * b, br = 1.5 + 2.5 * (1 - b);
+                    ellipsePath(cr, x + 3 * hash01(static_cast<int>(x), r.y1, 65), by, br, br);
+                    setColour(cr, shade(danger, 0.6));
+                    cairo_fill_preserve(cr);
+                    setColour(cr, shade(danger, -0.5));
+                    cairo_set_line_width(cr, 0.9);
+                    cairo_stroke(cr);
                 }
                 break;
             }

@@ -40,6 +40,12 @@ const std::vector<StageLook>& stageLooks() {
          RockKind::CastIron, Rgb{0.27, 0.25, 0.27}, Rgb{0.12, 0.11, 0.13}, Rgb{0.04, 0.03, 0.04},
          FloorEdge::Girder, HazardKind::Molten, Rgb{1.0, 0.60, 0.0}, WallKind::Firebrick,
          "anvil pipes crates signpost tablet warning"},
+        {"fortress", "a goblin fortress: torch-lit halls, grey-violet ashlar with arrow slits, bubbling acid in green",
+         false, Rgb{}, Rgb{}, Rgb{}, Rgb{},
+         Rgb{0.70, 0.66, 0.74}, Rgb{0.56, 0.52, 0.60}, Rgb{0.78, 0.64, 0.50},
+         RockKind::Keep, Rgb{0.36, 0.33, 0.42}, Rgb{0.17, 0.15, 0.22}, Rgb{0.08, 0.07, 0.11},
+         FloorEdge::Flagstones, HazardKind::Acid, Rgb{0.40, 0.92, 0.16}, WallKind::Portcullis,
+         "banner spears crates signpost tablet warning"},
     };
     return looks;
 }

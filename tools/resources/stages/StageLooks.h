@@ -19,10 +19,11 @@ enum class RockKind {
     SteelPlates, // riveted steel plates (a power station)
     Strata,      // layered dark rock speckled with ore (a mine)
     CastIron,    // soot-dark cast iron panels, ribbed and bolted (a foundry)
+    Keep,        // great grey-violet ashlar with arrow slits (a goblin fortress)
 };
 
 // The edge where a floor meets the open space above it.
-enum class FloorEdge { Grass, Snow, BrassTrim, SteelLip, Timber, Girder };
+enum class FloorEdge { Grass, Snow, BrassTrim, SteelLip, Timber, Girder, Flagstones };
 
 // The look of the deadly ground.
 enum class HazardKind {
@@ -32,10 +33,11 @@ enum class HazardKind {
     Cables,     // live cables throwing sparks
     Stakes,     // sharpened stakes over glowing embers
     Molten,     // a pool of molten iron, its crust cracking and splashing
+    Acid,       // a bubbling green acid pool
 };
 
 // The look of Wall cells, which stop a Character but hold nobody up.
-enum class WallKind { Palisade, IcePillar, BrassBars, SteelGrating, PitProps, Firebrick };
+enum class WallKind { Palisade, IcePillar, BrassBars, SteelGrating, PitProps, Firebrick, Portcullis };
 
 struct StageLook {
     const char* name;

@@ -16,6 +16,8 @@ std::vector<ObjectNeed> stageNeeds(int stageNumber) {
             return stage5Needs();
         case 10:
             return stage10Needs();
+        case 11:
+            return stage11Needs();
         default:
             return {};
     }

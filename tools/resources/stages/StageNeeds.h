@@ -27,5 +27,6 @@ std::vector<ObjectNeed> stage3Needs();
 std::vector<ObjectNeed> stage4Needs();
 std::vector<ObjectNeed> stage5Needs();
 std::vector<ObjectNeed> stage10Needs();
+std::vector<ObjectNeed> stage11Needs();
 
 }  // namespace blixes

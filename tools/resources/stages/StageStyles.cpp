@@ -96,6 +96,8 @@ const std::vector<DecorStyle>& decorStyles() {
         {"crates", "scale", "a stack of wooden crates"},
         {"timbers", "scale", "a mine's pit prop: two posts under a beam"},
         {"anvil", "scale", "a smith's anvil on its block, for a foundry"},
+        {"banner", "scale", "a goblin war banner on a pole, for a fortress"},
+        {"spears", "scale", "a rack of goblin spears, for a fortress"},
         {"tablet", "figures", "a stone tablet carved with the Blixes in a row (\"figures\": \"Little Blix\", "
                               "\"Mr Blix\", \"Mr Blix head up\" or \"Zureva\", left to right)"},
         {"warning", "", "a warning sign: a red triangle with an exclamation mark on a post"},
