@@ -18,10 +18,11 @@ enum class RockKind {
     Masonry,     // dressed slate ashlar bound with brass bands (a clock tower)
     SteelPlates, // riveted steel plates (a power station)
     Strata,      // layered dark rock speckled with ore (a mine)
+    Marble,      // floating islands of veined white marble (a garden in the sky)
 };
 
 // The edge where a floor meets the open space above it.
-enum class FloorEdge { Grass, Snow, BrassTrim, SteelLip, Timber };
+enum class FloorEdge { Grass, Snow, BrassTrim, SteelLip, Timber, Moss };
 
 // The look of the deadly ground.
 enum class HazardKind {
@@ -30,10 +31,11 @@ enum class HazardKind {
     Gears,      // the teeth of turning gear wheels
     Cables,     // live cables throwing sparks
     Stakes,     // sharpened stakes over glowing embers
+    Thorns,     // a bramble of curved thorns on a magenta bed
 };
 
 // The look of Wall cells, which stop a Character but hold nobody up.
-enum class WallKind { Palisade, IcePillar, BrassBars, SteelGrating, PitProps };
+enum class WallKind { Palisade, IcePillar, BrassBars, SteelGrating, PitProps, Trellis };
 
 struct StageLook {
     const char* name;

@@ -14,6 +14,8 @@ std::vector<ObjectNeed> stageNeeds(int stageNumber) {
             return stage4Needs();
         case 5:
             return stage5Needs();
+        case 12:
+            return stage12Needs();
         default:
             return {};
     }

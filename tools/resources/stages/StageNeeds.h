@@ -26,5 +26,6 @@ std::vector<ObjectNeed> stage2Needs();
 std::vector<ObjectNeed> stage3Needs();
 std::vector<ObjectNeed> stage4Needs();
 std::vector<ObjectNeed> stage5Needs();
+std::vector<ObjectNeed> stage12Needs();
 
 }  // namespace blixes

@@ -19,6 +19,7 @@ const std::vector<StylePainting>& stage2Paintings();
 const std::vector<StylePainting>& stage3Paintings();
 const std::vector<StylePainting>& stage4Paintings();
 const std::vector<StylePainting>& stage5Paintings();
+const std::vector<StylePainting>& stage12Paintings();
 
 // Every Stage's own styles, in Stage order.
 const std::vector<StylePainting>& stagePaintings();
