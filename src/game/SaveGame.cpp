@@ -86,6 +86,7 @@ bool saveGame(Game& game) {
     Stage& s = *game.stage;
     if (!writeFileAtomically(savedGamePath(s.number), writeSavedGame(savedGameOf(game)))) return false;
     s.heldItems = itemsHeld(game.party);
+    s.checkpointRecord = recordCheckpoint(s);
     for (const Character& c : game.party.characters)
         for (Item* item : c.items)
             if (item != nullptr) item->holder = c.index;

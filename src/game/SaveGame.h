@@ -14,8 +14,9 @@ SavedGame savedGameOf(const Game& game);
 std::vector<Item*> itemsHeld(const Party& party);
 
 // Writes the loaded Stage's saved game, StageNN.sav in its StageFolder, whole or not at all. Once it is in place
-// the HeldItems are the Items the Characters hold, each with its `holder`, and true comes back; a file that cannot
-// be written leaves the old one, and the HeldItems, as they were, and gives false.
+// the HeldItems are the Items the Characters hold, each with its `holder`, the checkpoint record holds the Props'
+// states and the Items' places, and true comes back; a file that cannot be written leaves the old one, the
+// HeldItems and the record as they were, and gives false.
 bool saveGame(Game& game);
 // The checkpoint: saves the game and, once the saved game is written, sets the CheckpointFlag, so that a restart
 // resumes from here. A saved game that cannot be written sets no flag: a restart then starts the Stage over (or

@@ -231,6 +231,15 @@ std::optional<std::string> misfit(const SavedGame& saved, const Stage& s) {
     return std::nullopt;
 }
 
+// The grid as it was at the save, stamps and all.
+void layGrid(Stage& s, const SavedGame& saved) {
+    s.grid = TileGrid(saved.rows, saved.cols);
+    for (int row = 0; row < saved.rows; ++row)
+        for (int column = 0; column < saved.cols; ++column)
+            s.grid.set(row, column,
+                       static_cast<CellCode>(saved.cells[static_cast<std::size_t>(row) * saved.cols + column]));
+}
+
 bool restartFromSavedGame(Game& game, Stage& s) {
     const std::string path = savedGamePath(s.number);
     auto file = readSavedGame(path);
@@ -241,14 +250,11 @@ bool restartFromSavedGame(Game& game, Stage& s) {
         return refuse(game, corruptFileError(DataFileKind::Stage, path, path + ": " + *fault));
     const SavedGame& saved = *file;
 
-    // The grid as it was, stamps and all.
-    s.grid = TileGrid(saved.rows, saved.cols);
-    for (int row = 0; row < saved.rows; ++row)
-        for (int column = 0; column < saved.cols; ++column)
-            s.grid.set(row, column,
-                       static_cast<CellCode>(saved.cells[static_cast<std::size_t>(row) * saved.cols + column]));
+    layGrid(s, saved);
     resetProps(s, saved.props);
     resetBlocks(s, saved.blocks);
+    // Each Block takes the frame it had: an opened door stays open.
+    resetEach(s.blocks, saved.blocks, [](Block& b, const ObjectRecord& r, int) { b.frame = r.kind; });
     resetMovers(s, saved);
     resetExit(s, saved.exit);
     // A place gives the Character its cell; its `dead` flag is read with it, and every Character begins alive.
@@ -264,6 +270,12 @@ bool restartFromSavedGame(Game& game, Stage& s) {
     resetMachines(game, s, saved.machines);
     resetLadders(s, saved.ladders);
     giveBackHeldItems(game, s, saved.itemCount);
+    if (s.checkpointRecord) {
+        restoreCheckpoint(s, *s.checkpointRecord);
+        // The restarts above stamped their objects as built (doors closed, every Prop touchable): the grid as it
+        // was at the save goes back over them.
+        layGrid(s, saved);
+    }
     finishRestart(game, s);
     return true;
 }

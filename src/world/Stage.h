@@ -9,6 +9,7 @@
 #include "drawing/FramePainter.h"
 #include "platform/Surface.h"
 #include "world/Block.h"
+#include "world/CheckpointRecord.h"
 #include "world/Enemy.h"
 #include "world/Item.h"
 #include "world/LadderObject.h"
@@ -61,6 +62,9 @@ struct Stage {
     // in Party and slot order, each Item with its `holder`. The file does not hold them; a restart from it gives
     // them back.
     std::vector<Item*> heldItems;
+    // The Props' states and the Items' places at the save, which the file does not hold either; a restart from the
+    // saved game brings them back.
+    std::optional<CheckpointRecord> checkpointRecord;
     // Stage 3: the StagePicture under the collection point (Prop 5), copied before the Prop is painted into it;
     // the collection script puts it back once every item has been brought.
     std::optional<Surface> collectionPicture;

@@ -42,6 +42,7 @@ const std::vector<FuzzTarget>& fuzzTargets() {
         {"enemy_list", fuzzEnemyList, {"enemies/Enemies.emy"}},
         {"settings", fuzzSettings, {"keys.vnt"}},
         {"player_profile", fuzzPlayerProfile, {}},
+        {"text_pages", fuzzTextPages, {"Help", "hebrewHelp", "credits", "HebrewCredits"}},
         {"stage_load", fuzzStageLoad, {"Stage*/Stage*.vnt"}, true},
     };
     return targets;

@@ -204,11 +204,20 @@ TEST(MenuPlayScenario, EachPasswordStartsItsStage) {
     }
 }
 
+// The key script of a demo Stage's solution.
+std::string solutionKeys(int stage) {
+    char path[64];
+    std::snprintf(path, sizeof path, "content/stages/Stage%02d/solution.keys", stage);
+    return sourceText(path);
+}
+
 // A whole demo game from the menu: "new game" loads Stage 1 and plays its video, the Characters appear over the
 // same 27 ticks as in a Stage started at once, and the Stage 1 solution, played that much later, reaches the exit
-// at the same tick after the load. The Stage-complete dialog then loads the next entry's Stage, 11, which the demo
-// res/ does not have.
-TEST(MenuPlayScenario, AWholeGameFromNewGameToTheNextStage) {
+// at the same tick after the load. Each Stage-complete dialog then loads the next entry's Stage, and its O.K starts
+// it: every demo Stage in the password table's order is finished by its own solution, played from the tick its
+// Characters began to appear, at the same tick after its start as when it is started at once, whatever the game's
+// random state has become. The first entry the demo res/ lacks ends the game with its missing file.
+TEST(MenuPlayScenario, AWholeGameFromNewGameThroughEveryDemoStageInTurn) {
     SimFolder folder;
     const KeyScript newGame = atTheMenu().press("Return");
     auto started = folder.run({"--ticks", std::to_string(MenuTick + 10)}, newGame.text());
@@ -225,26 +234,57 @@ TEST(MenuPlayScenario, AWholeGameFromNewGameToTheNextStage) {
     EXPECT_EQ(atOnce.state["StageStartTicks"], 100) << "as in a Stage started at once";
     for (const auto& c : appeared.state["characters"])
         EXPECT_EQ(c["visible"], true);
+    const auto table = started.state["PasswordTable"];
 
-    // With --stage 1 the solution reaches the exit at tick 1522.
-    const int exitTick = load + 1522;
-    auto r =
-        folder.run({"--ticks", std::to_string(exitTick + 60)}, newGame.text() + shiftTicks(stage1SolutionKeys(), load));
-    ASSERT_EQ(r.exitCode, 0) << r.stateText;
-    const auto& s = r.state;
-    ASSERT_EQ(templatesOpened(s), (std::vector<int>{151, 151}));
-    EXPECT_EQ(s["dialogsOpened"][0]["tick"], load);
-    EXPECT_EQ(s["dialogsOpened"][1]["tick"], exitTick);
-    ASSERT_EQ(s["started"].size(), 2u);
-    EXPECT_EQ(std::filesystem::path(s["started"][1]["program"].get<std::string>()).filename(), "vantor2");
-    EXPECT_EQ(s["started"][1]["tick"], load);
-    EXPECT_EQ(s["PasswordIndex"], 1);
-    EXPECT_EQ(s["TypedPassword"], s["PasswordTable"][1]["name"]);
-    EXPECT_EQ(s["StageNumber"], s["PasswordTable"][1]["stage"]);
-    EXPECT_EQ(s["StageNumber"], 11);
-    ASSERT_EQ(s["messageBoxes"].size(), 1u) << s["messageBoxes"].dump();
-    EXPECT_EQ(s["messageBoxes"][0]["text"], missingStageFile(11));
-    EXPECT_EQ(s["tick"], exitTick);
+    std::string keys = newGame.text();
+    int stageStart = load;
+    std::vector<int> finished;
+    std::size_t entry = 0;
+    for (;; ++entry) {
+        const int stage = table[entry]["stage"];
+        SCOPED_TRACE("Stage " + std::to_string(stage));
+        // Started at once, the solution finishes the Stage at this tick.
+        auto alone = folder.run({"--stage", std::to_string(stage), "--ticks", "4000"}, solutionKeys(stage));
+        ASSERT_EQ(alone.exitCode, 0) << alone.stateText;
+        ASSERT_FALSE(alone.state["dialogsOpened"].empty()) << "the solution finishes the Stage";
+        const int exitTick = stageStart + alone.state["dialogsOpened"][0]["tick"].get<int>();
+
+        keys += shiftTicks(solutionKeys(stage), stageStart);
+        auto r = folder.run({"--ticks", std::to_string(exitTick + 60)}, keys);
+        ASSERT_EQ(r.exitCode, 0) << r.stateText;
+        const auto& s = r.state;
+        ASSERT_EQ(templatesOpened(s).size(), entry + 2) << "a loading dialog, then one Stage-complete dialog a Stage";
+        EXPECT_EQ(s["dialogsOpened"].back()["tick"], exitTick);
+        finished.push_back(stage);
+        EXPECT_EQ(s["PasswordIndex"], entry + 1);
+        EXPECT_EQ(s["TypedPassword"], table[entry + 1]["name"]);
+        const int next = table[entry + 1]["stage"];
+        EXPECT_EQ(s["StageNumber"], next);
+        if (!demoStage(next)) {
+            ASSERT_EQ(s["messageBoxes"].size(), 1u) << s["messageBoxes"].dump();
+            EXPECT_EQ(s["messageBoxes"][0]["text"], missingStageFile(next));
+            EXPECT_EQ(s["tick"], exitTick) << "the program ended at the message";
+            break;
+        }
+        ASSERT_TRUE(s["messageBoxes"].empty()) << s["messageBoxes"].dump();
+        EXPECT_EQ(s["dialogLatches"]["StageCompleteLatch"], true) << "waits for O.K";
+
+        // O.K starts the next Stage; its Characters' appearance tells the tick it began.
+        const int ok = exitTick + 40;
+        keys += press(ok, "Return");
+        auto playing = folder.run({"--ticks", std::to_string(ok + 10)}, keys);
+        ASSERT_EQ(playing.exitCode, 0) << playing.stateText;
+        EXPECT_EQ(playing.state["StageNumber"], next);
+        EXPECT_EQ(playing.state["StageComplete"], false);
+        const int appearedFor = playing.state["StageStartTicks"];
+        ASSERT_LT(appearedFor, 27) << "the Characters are appearing";
+        stageStart = ok + 10 - appearedFor;
+    }
+    // The demo plays Stage 1, then 11, 10 and 12, and stops at Stage 8.
+    std::vector<int> demo;
+    for (std::size_t i = 0; i < table.size() && demoStage(table[i]["stage"]); ++i)
+        demo.push_back(table[i]["stage"]);
+    EXPECT_EQ(finished, demo);
 }
 
 // The script helper moves every event and leaves comments alone.

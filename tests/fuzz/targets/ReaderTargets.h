@@ -17,6 +17,8 @@ void fuzzEty(std::span<const unsigned char> input);
 void fuzzEnemyList(std::span<const unsigned char> input);
 void fuzzSettings(std::span<const unsigned char> input);
 void fuzzPlayerProfile(std::span<const unsigned char> input);
+// A help or credits file, read item by item.
+void fuzzTextPages(std::span<const unsigned char> input);
 // A stage file loaded as one of the demo Stages and played for a few ticks; its first byte picks the Stage.
 void fuzzStageLoad(std::span<const unsigned char> input);
 

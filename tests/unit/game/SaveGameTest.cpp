@@ -272,6 +272,64 @@ TEST(SaveGame, ARestartGivesTheHeldItemsBackInConsecutiveSlots) {
     }
 }
 
+// A restart at the checkpoint brings the Stage back as it stood at the save: a door opened before it stays open,
+// an Item put into a socket before it stays used and the socket stays hidden and finished, while an Item eaten
+// after it is held again and one picked up after it lies in the Stage again. A restart from the stage file after a
+// new load brings everything back as built.
+TEST(SaveGame, ARestartAtTheCheckpointBringsBackBlocksItemsAndPropsAsTheyWereAtTheSave) {
+    CheckpointFixture fx;
+    Stage& s = fx.stage();
+    // Before the save: Block 0 opened, Zureva put Item 1 into the socket Prop 0, Little Blix picked up Item 0.
+    Block& door = s.blocks[0];
+    door.stamp(s.grid, CellCode::Empty);
+    door.frame = Block::Removed;
+    fx.pickUp(ZurevaIndex, 1);
+    Item* socketed = fx.game.party[ZurevaIndex].items[0];
+    fx.game.party[ZurevaIndex].items[0] = nullptr;
+    Prop& socket = s.props[0];
+    socket.heldItem = socketed;
+    socket.stamp(s.grid, CellCode::Empty);
+    socket.visible = false;
+    socket.triggerValue = -1;
+    socket.armed = true;
+    s.props[1].read = true;
+    fx.pickUp(LittleBlixIndex, 0);
+    ASSERT_TRUE(saveAtCheckpoint(fx.game));
+    const TileGrid savedGrid = s.grid;
+
+    // After it: Little Blix eats Item 0, Mr Blix picks up Item 2, the note is shown again and the socket rearmed.
+    fx.game.party[LittleBlixIndex].items[0] = nullptr;
+    fx.pickUp(MrBlixIndex, 2);
+    socket.triggerValue = 3;
+    socket.visible = true;
+    s.props[1].read = false;
+    fx.playOn();
+
+    ASSERT_TRUE(restartStage(fx.game));
+    EXPECT_TRUE(fx.platform.record().messageBoxes.empty());
+    EXPECT_EQ(door.frame, Block::Removed) << "the door opened before the save is open";
+    EXPECT_TRUE(s.grid == savedGrid) << "its cells, and the hidden socket's, are as they were";
+    EXPECT_FALSE(socket.visible);
+    EXPECT_EQ(socket.triggerValue, -1);
+    EXPECT_TRUE(socket.armed);
+    EXPECT_EQ(socket.heldItem, socketed);
+    EXPECT_TRUE(s.props[1].read) << "the note read before the save is not shown again";
+    ASSERT_NE(fx.game.party[LittleBlixIndex].items[0], nullptr);
+    EXPECT_EQ(fx.game.party[LittleBlixIndex].items[0]->index, 0) << "the Item eaten after the save is held again";
+    EXPECT_EQ(fx.game.party[MrBlixIndex].items[0], nullptr);
+    std::vector<int> lying;
+    for (int i = 0; i < s.itemCount; ++i)
+        lying.push_back(s.items[static_cast<std::size_t>(i)]->index);
+    EXPECT_EQ(lying, (std::vector<int>{2, 3})) << "the socketed Item stays used; Item 2 lies in the Stage again";
+
+    // A new load starts from the stage file: the door is closed and the socket as built.
+    ASSERT_TRUE(fx.load());
+    ASSERT_TRUE(restartStage(fx.game));
+    EXPECT_EQ(fx.stage().blocks[0].frame, 0);
+    EXPECT_TRUE(fx.stage().props[0].visible);
+    EXPECT_EQ(fx.stage().itemCount, 4);
+}
+
 // A saved game that cannot be written (a folder stands where it would go) sets no CheckpointFlag and keeps no
 // HeldItems: a later restart starts the Stage over from its stage file, and the game goes on.
 TEST(SaveGame, AWriteThatFailsSetsNoFlag) {

@@ -28,6 +28,15 @@ void fillShaded(cairo_t* cr, Rgb base, double x0, double y0, double x1, double y
     outline(cr);
 }
 
+void fillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+}
+
 void outline(cairo_t* cr, double width) {
     setColour(cr, palette::Outline);
     cairo_set_line_width(cr, width);

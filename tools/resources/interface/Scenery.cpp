@@ -135,13 +135,7 @@ void pool(cairo_t* cr, double x0, double x1, double surface, double bottom, doub
     cairo_rectangle(cr, x0 - 4, fromY, x1 - x0 + 8, bottom - fromY + 4);
     cairo_clip(cr);
     shape();
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, surface, 0, bottom);
-    Rgb top = shade(palette::Sky, -0.05), deep = shade(palette::Teal, -0.4);
-    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, deep.r, deep.g, deep.b);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillVertical(cr, surface, bottom, shade(palette::Sky, -0.05), shade(palette::Teal, -0.4));
     setColour(cr, palette::Outline);
     cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);

@@ -301,13 +301,7 @@ bool overSolid(const CellMask& solid, double x, double y, double w, double h) {
 // A block of the rock, shaded from its top down and outlined by its joint.
 void block(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb base, Rgb joint, double jointWidth) {
     roundedRectPath(cr, x, y, w, h, radius);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
-    Rgb hi = shade(base, 0.16), lo = shade(base, -0.16);
-    cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillVertical(cr, y, y + h, shade(base, 0.16), shade(base, -0.16));
     setColour(cr, joint, 0.9);
     cairo_set_line_width(cr, jointWidth);
     cairo_stroke(cr);
@@ -745,12 +739,7 @@ void spikePath(cairo_t* cr, double bx, double halfWidth, double bottom, double t
 }
 
 void fillSpike(cairo_t* cr, Rgb tipColour, Rgb baseColour, double tip, double bottom) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, tip, 0, bottom);
-    cairo_pattern_add_color_stop_rgb(g, 0, tipColour.r, tipColour.g, tipColour.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, baseColour.r, baseColour.g, baseColour.b);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillVertical(cr, tip, bottom, tipColour, baseColour);
     setColour(cr, palette::Outline);
     cairo_set_line_width(cr, 1.2);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
