@@ -94,21 +94,20 @@ Picture padGlow(const PictureOrder& order) {
 Picture piston(const PictureOrder& order) {
     const int w = order.width, h = order.height;
     return framesOf(11, w, h, [&](cairo_t* cr, int f) {
-        const double reach = std::max(20.0, h - 10.0 * f * h / 120.0);
+        const double reach = std::max(24.0, h - 10.0 * f * h / 120.0);
         cairo_rectangle(cr, 0, 0, w, 14);
         fillInked(cr, Marble, 1.4);
-        cairo_rectangle(cr, w * 0.2, 10, w * 0.6, reach - 16);
+        cairo_rectangle(cr, w * 0.25, 10, w * 0.5, reach - 20);
         fillInked(cr, Bronze, 1.3);
-        cairo_rectangle(cr, 0.5, reach - 8, w - 1, 6);
+        cairo_rectangle(cr, 0.5, reach - 14, w - 1, 9);
         fillInked(cr, DarkBronze, 1.3);
-        for (double x = 1; x < w - 2; x += 5) {
-            cairo_move_to(cr, x, reach - 2);
+        for (double x = 0.5; x < w - 1; x += 5) {
+            cairo_move_to(cr, x, reach - 6);
             cairo_line_to(cr, x + 2.5, reach);
-            cairo_line_to(cr, x + 5, reach - 2);
+            cairo_line_to(cr, x + 5, reach - 6);
+            cairo_close_path(cr);
         }
-        cairo_close_path(cr);
-        setColour(cr, Rgb{0.86, 0.18, 0.38});
-        cairo_fill(cr);
+        fillInked(cr, Rgb{0.90, 0.16, 0.56}, 0.8);
     });
 }
 
