@@ -94,7 +94,7 @@ Picture padGlow(const PictureOrder& order) {
 Picture piston(const PictureOrder& order) {
     const int w = order.width, h = order.height;
     return framesOf(11, w, h, [&](cairo_t* cr, int f) {
-        const double reach = std::max(24.0, h - 10.0 * f * h / 120.0);
+        const double reach = std::max(20.0, h - 10.0 * f * h / 120.0);
         cairo_rectangle(cr, 0, 0, w, 14);
         fillInked(cr, Marble, 1.4);
         cairo_rectangle(cr, w * 0.25, 10, w * 0.5, reach - 20);
