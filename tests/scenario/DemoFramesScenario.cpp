@@ -1,4 +1,4 @@
-// The five demo Stages played through by their solutions, with a shot every 200 ticks and one at the tick that
+// The demo Stages played through by their solutions, with a shot every 200 ticks and one at the tick that
 // finishes the Stage: every shot has the bytes recorded below. A change to how the game plays or draws a demo Stage
 // shows here as a changed frame, so a change meant to keep the game as it is (a reshaped source tree, a faster
 // blitter) is seen to keep it.
@@ -87,6 +87,21 @@ const std::map<int, std::map<int, std::uint64_t>> RecordedShots = {
          {2000, 0x11630ef5bdf760aa},
          {2118, 0x1d61378a630b6e6a},
      }},
+    {12,
+     {
+         {200, 0xcf0b446b50934d05},
+         {400, 0x9b665aec5a7e4b7d},
+         {600, 0xe597dc3951395a70},
+         {800, 0xc6fcb64b2e0f2519},
+         {1000, 0xef93adfb04069c7c},
+         {1200, 0x548a2fc2ca636a33},
+         {1400, 0x10b433e92f7a0ff4},
+         {1600, 0x9d01620086d8b67a},
+         {1800, 0xe8a65cd9a676ca10},
+         {2000, 0xaf75a9afdb025f8c},
+         {2200, 0x18303efe55d5388c},
+         {2210, 0xa0230080bd10ecce},
+     }},
 };
 
 std::uint64_t fnv1a(const std::vector<unsigned char>& bytes) {
@@ -110,7 +125,8 @@ TEST_P(DemoFrames, EveryShotOfTheSolutionIsAsRecorded) {
     const DemoStage demo = GetParam();
     SimFolder folder;
     const std::string stage = std::to_string(demo.stage);
-    const std::string keys = sourceText("content/stages/Stage0" + stage + "/solution.keys");
+    const std::string keys =
+        sourceText(std::string(demo.stage < 10 ? "content/stages/Stage0" : "content/stages/Stage") + stage + "/solution.keys");
     const auto shots = folder.root() / "shots";
     std::filesystem::create_directories(shots);
     auto r = folder.run(
@@ -141,7 +157,7 @@ TEST_P(DemoFrames, EveryShotOfTheSolutionIsAsRecorded) {
 
 INSTANTIATE_TEST_SUITE_P(DemoStages, DemoFrames,
                          testing::Values(DemoStage{1, 1522}, DemoStage{2, 1355}, DemoStage{3, 1777}, DemoStage{4, 1137},
-                                         DemoStage{5, 2118}),
+                                         DemoStage{5, 2118}, DemoStage{12, 2210}),
                          [](const testing::TestParamInfo<DemoStage>& info) {
                              return "Stage" + std::to_string(info.param.stage);
                          });
