@@ -60,10 +60,13 @@ void resetMovers(Stage& s, const StageFile& f) {
 }
 
 // A saved Mover is built with its state for a kind and its travel bounds as they were. It stays the Mover of its
-// stage-file kind: a carrying Mover (kind 7) saved at rest is still armed for carrying.
+// stage-file kind: a carrying Mover (kind 7) saved at rest is still armed for carrying, and a lift saved at rest,
+// whose record holds no bounds, keeps the travel it has, so that it can be driven or started again.
 void resetMovers(Stage& s, const SavedGame& saved) {
     resetEach(s.movers, saved.movers, [&s](Mover& m, const SavedMoverRecord& r, int i) {
-        Mover fresh(s.grid, r.x, r.y, r.width, r.height, r.state, r.low, r.high, i);
+        const bool saysBounds = SavedMoverRecord::storesTravelBounds(r.state);
+        Mover fresh(s.grid, r.x, r.y, r.width, r.height, r.state, saysBounds ? r.low : m.low,
+                    saysBounds ? r.high : m.high, i);
         fresh.kind = m.kind;
         fresh.carryArmed = m.carryArmed;
         replaceMover(m, std::move(fresh));

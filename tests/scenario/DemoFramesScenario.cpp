@@ -110,6 +110,21 @@ const std::map<int, std::map<int, std::uint64_t>> RecordedShots = {
          {1400, 0x13a639bcc86f9ec2},
          {1522, 0xc55a6800d4ea75f6},
      }},
+    {12,
+     {
+         {200, 0xcf0b446b50934d05},
+         {400, 0x9b665aec5a7e4b7d},
+         {600, 0xe597dc3951395a70},
+         {800, 0xc6fcb64b2e0f2519},
+         {1000, 0xef93adfb04069c7c},
+         {1200, 0x548a2fc2ca636a33},
+         {1400, 0x10b433e92f7a0ff4},
+         {1600, 0x9d01620086d8b67a},
+         {1800, 0xe8a65cd9a676ca10},
+         {2000, 0xaf75a9afdb025f8c},
+         {2200, 0x18303efe55d5388c},
+         {2210, 0xa0230080bd10ecce},
+     }},
 };
 
 std::uint64_t fnv1a(const std::vector<unsigned char>& bytes) {
@@ -166,7 +181,7 @@ TEST_P(DemoFrames, EveryShotOfTheSolutionIsAsRecorded) {
 INSTANTIATE_TEST_SUITE_P(DemoStages, DemoFrames,
                          testing::Values(DemoStage{1, 1522}, DemoStage{2, 1355}, DemoStage{3, 1777}, DemoStage{4, 1137},
                                          DemoStage{5, 2118}, DemoStage{10, 1668},
-                                         DemoStage{11, 1522}),
+                                         DemoStage{11, 1522}, DemoStage{12, 2210}),
                          [](const testing::TestParamInfo<DemoStage>& info) {
                              return "Stage" + std::to_string(info.param.stage);
                          });

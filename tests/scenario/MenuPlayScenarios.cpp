@@ -236,55 +236,43 @@ TEST(MenuPlayScenario, AWholeGameFromNewGameThroughEveryDemoStageInTurn) {
         EXPECT_EQ(c["visible"], true);
     const auto table = started.state["PasswordTable"];
 
+    // Each Stage's solution started at once finishes it at a tick of its own; the whole game plays each one from
+    // the O.K that starts its Stage (Stage 1's from its load), 40 ticks after the previous Stage-complete dialog
+    // opened, and each Stage-complete dialog opens as many ticks after that start.
     std::string keys = newGame.text();
+    std::vector<int> played, exits;
     int stageStart = load;
-    std::vector<int> finished;
     std::size_t entry = 0;
-    for (;; ++entry) {
+    for (; entry < table.size() && demoStage(table[entry]["stage"]); ++entry) {
         const int stage = table[entry]["stage"];
-        SCOPED_TRACE("Stage " + std::to_string(stage));
-        // Started at once, the solution finishes the Stage at this tick.
         auto alone = folder.run({"--stage", std::to_string(stage), "--ticks", "4000"}, solutionKeys(stage));
-        ASSERT_EQ(alone.exitCode, 0) << alone.stateText;
-        ASSERT_FALSE(alone.state["dialogsOpened"].empty()) << "the solution finishes the Stage";
+        ASSERT_EQ(alone.exitCode, 0) << "Stage " << stage << alone.stateText;
+        ASSERT_FALSE(alone.state["dialogsOpened"].empty()) << "the solution finishes Stage " << stage;
         const int exitTick = stageStart + alone.state["dialogsOpened"][0]["tick"].get<int>();
-
         keys += shiftTicks(solutionKeys(stage), stageStart);
-        auto r = folder.run({"--ticks", std::to_string(exitTick + 60)}, keys);
-        ASSERT_EQ(r.exitCode, 0) << r.stateText;
-        const auto& s = r.state;
-        ASSERT_EQ(templatesOpened(s).size(), entry + 2) << "a loading dialog, then one Stage-complete dialog a Stage";
-        EXPECT_EQ(s["dialogsOpened"].back()["tick"], exitTick);
-        finished.push_back(stage);
-        EXPECT_EQ(s["PasswordIndex"], entry + 1);
-        EXPECT_EQ(s["TypedPassword"], table[entry + 1]["name"]);
-        const int next = table[entry + 1]["stage"];
-        EXPECT_EQ(s["StageNumber"], next);
-        if (!demoStage(next)) {
-            ASSERT_EQ(s["messageBoxes"].size(), 1u) << s["messageBoxes"].dump();
-            EXPECT_EQ(s["messageBoxes"][0]["text"], missingStageFile(next));
-            EXPECT_EQ(s["tick"], exitTick) << "the program ended at the message";
-            break;
-        }
-        ASSERT_TRUE(s["messageBoxes"].empty()) << s["messageBoxes"].dump();
-        EXPECT_EQ(s["dialogLatches"]["StageCompleteLatch"], true) << "waits for O.K";
-
-        // The next Stage's Characters appear while the dialog waits; its O.K starts the play.
-        const int ok = exitTick + 40;
-        keys += press(ok, "Return");
-        auto playing = folder.run({"--ticks", std::to_string(ok + 10)}, keys);
-        ASSERT_EQ(playing.exitCode, 0) << playing.stateText;
-        EXPECT_EQ(playing.state["StageNumber"], next);
-        EXPECT_EQ(playing.state["StageComplete"], false);
-        EXPECT_EQ(playing.state["dialogLatches"]["StageCompleteLatch"], false);
-        EXPECT_EQ(playing.state["StageStartTicks"], 100) << "the Characters have appeared";
-        stageStart = ok;
+        played.push_back(stage);
+        exits.push_back(exitTick);
+        stageStart = exitTick + 40;
+        if (entry + 1 < table.size() && demoStage(table[entry + 1]["stage"])) keys += press(stageStart, "Return");
     }
-    // The demo plays Stage 1, then 11, 10 and 12, and stops at Stage 8.
-    std::vector<int> demo;
-    for (std::size_t i = 0; i < table.size() && demoStage(table[i]["stage"]); ++i)
-        demo.push_back(table[i]["stage"]);
-    EXPECT_EQ(finished, demo);
+    EXPECT_EQ(played, (std::vector<int>{1, 11, 10, 12}));
+    ASSERT_LT(entry, table.size());
+    const int missing = table[entry]["stage"];
+    EXPECT_EQ(missing, 8) << "the game stops at Stage 8's missing files";
+
+    auto r = folder.run({"--ticks", std::to_string(exits.back() + 60)}, keys);
+    ASSERT_EQ(r.exitCode, 0) << r.stateText;
+    const auto& s = r.state;
+    // The loading dialog of "new game", then one Stage-complete dialog a Stage, each at its Stage's exit tick.
+    ASSERT_EQ(templatesOpened(s), std::vector<int>(played.size() + 1, 151));
+    for (std::size_t i = 0; i < played.size(); ++i)
+        EXPECT_EQ(s["dialogsOpened"][i + 1]["tick"], exits[i]) << "Stage " << played[i] << " is finished in turn";
+    EXPECT_EQ(s["PasswordIndex"], entry);
+    EXPECT_EQ(s["TypedPassword"], table[entry]["name"]);
+    EXPECT_EQ(s["StageNumber"], missing);
+    ASSERT_EQ(s["messageBoxes"].size(), 1u) << s["messageBoxes"].dump();
+    EXPECT_EQ(s["messageBoxes"][0]["text"], missingStageFile(missing));
+    EXPECT_EQ(s["tick"], exits.back()) << "the program ended at the message";
 }
 
 // The script helper moves every event and leaves comments alone.

@@ -46,7 +46,7 @@ TEST_P(RandomPlay, TwentyThousandTicksKeepTheInvariantsAndRunTheSameTwice) {
     expectSoundRandomPlay(GetParam(), 1000u + static_cast<std::uint32_t>(GetParam()), 20000);
 }
 
-INSTANTIATE_TEST_SUITE_P(DemoStages, RandomPlay, testing::Values(1, 2, 3, 4, 5, 10, 11),
+INSTANTIATE_TEST_SUITE_P(DemoStages, RandomPlay, testing::Values(1, 2, 3, 4, 5, 10, 11, 12),
                          [](const testing::TestParamInfo<int>& info) { return "Stage" + std::to_string(info.param); });
 
 // The invariant check itself catches what it is for.

@@ -305,7 +305,7 @@ TEST(StageSource, BrokenSourcesAreRefusedWithTheFileAndTheFault) {
          },
          5, "objects.json", "enemy kind 8 is not one of the 8 kinds"},
         {"unknown-look", [](std::string&, Json& o) { o["look"] = "volcano"; }, 5, "objects.json",
-         "unknown look \"volcano\" (the looks are valley, frozen, clockwork, powerStation, mine, foundry, fortress)"},
+         "unknown look \"volcano\" (the looks are valley, frozen, clockwork, powerStation, mine, foundry, fortress, skyGarden)"},
         {"decoration-of-another-world",
          [](std::string&, Json& o) {
              o["look"] = "clockwork";

@@ -172,6 +172,15 @@ void openSpace(cairo_t* cr, const StageLook& look, const CellMask& space, double
                 cairo_stroke(cr);
             }
             break;
+        case RockKind::Marble:
+            // Far pale clouds drifting under the islands.
+            for (int i = 0; i * 130.0 < width; ++i)
+                for (int j = 0; j * 150.0 < height; ++j) {
+                    const double x = i * 130.0 + 60 * hash01(i, j, 86), y = j * 150.0 + 80 * hash01(i, j, 87);
+                    ellipsePath(cr, x, y, 44 + 20 * hash01(i, j, 88), 12 + 6 * hash01(i, j, 89));
+                    cairo_fill(cr);
+                }
+            break;
         case RockKind::SteelPlates:
             // A painted band along the walls every few metres.
             for (double y = 60; y < height; y += 160) {
@@ -387,6 +396,25 @@ void masonry(cairo_t* cr, const StageLook& look, const StageMap& map, const Cell
     }
 }
 
+// Big blocks of marble laid in uneven courses, each crossed by a dark vein.
+void marble(cairo_t* cr, const StageLook& look, const StageMap& map, const CellMask& solid) {
+    const double width = map.cols * Cell, height = map.rows * Cell;
+    for (int course = 0; course * 30.0 < height; ++course) {
+        const double y = course * 30.0;
+        for (double x = course % 2 ? -35.0 : 0.0; x < width; x += 70) {
+            if (!overSolid(solid, x, y, 70, 30)) continue;
+            const Rgb base = rockAt(look, map, x + 35, y + 15, course * 5 + static_cast<int>(x));
+            block(cr, x + 1, y + 1, 68, 28, 3, base, look.rockLine, 2.0);
+            const double v = hash01(static_cast<int>(x), course, 61);
+            cairo_move_to(cr, x + 8 + 30 * v, y + 3);
+            cairo_curve_to(cr, x + 30, y + 12, x + 20 + 20 * v, y + 18, x + 50 + 10 * v, y + 27);
+            setColour(cr, shade(base, -0.35), 0.8);
+            cairo_set_line_width(cr, 1.3);
+            cairo_stroke(cr);
+        }
+    }
+}
+
 void steelPlates(cairo_t* cr, const StageLook& look, const StageMap& map, const CellMask& solid) {
     const double width = map.cols * Cell, height = map.rows * Cell;
     for (double y = 0; y < height; y += 40) {
@@ -530,6 +558,9 @@ void rock(cairo_t* cr, const StageLook& look, const StageMap& map, const CellMas
             break;
         case RockKind::Keep:
             keep(cr, look, map, solid);
+            break;
+        case RockKind::Marble:
+            marble(cr, look, map, solid);
             break;
     }
     if (look.edge == FloorEdge::Grass) {
@@ -692,6 +723,23 @@ void floorEdges(cairo_t* cr, const StageLook& look, const StageMap& map, const C
                     cairo_stroke(cr);
                     break;
                 }
+                case FloorEdge::Moss: {
+                    // A cushion of moss dotted with tiny white flowers.
+                    cairo_move_to(cr, x0 - 1.5, y + 6);
+                    int tuft = 0;
+                    for (double mx = x0 - 1.5; mx < x1 + 1.5; mx += 6, ++tuft)
+                        cairo_curve_to(cr, mx + 1, y - 2 - 2 * hash01(c + tuft, r, 34), mx + 5,
+                                       y - 2 - 2 * hash01(c + tuft, r, 35), std::min(mx + 6, x1 + 1.5), y + 1);
+                    cairo_line_to(cr, x1 + 1.5, y + 6);
+                    cairo_close_path(cr);
+                    fillInked(cr, Rgb{0.36, 0.66, 0.40}, 1.4);
+                    for (double fx = x0 + 4; fx < x1 - 2; fx += 13) {
+                        ellipsePath(cr, fx + 4 * hash01(static_cast<int>(fx), r, 36), y + 1, 1.4, 1.4);
+                        setColour(cr, Rgb{1, 1, 1});
+                        cairo_fill(cr);
+                    }
+                    break;
+                }
                 case FloorEdge::Timber: {
                     const Rgb wood{0.74, 0.54, 0.32};
                     cairo_rectangle(cr, x0 - 0.5, y, x1 - x0 + 1, 6);
@@ -802,6 +850,26 @@ void walls(cairo_t* cr, const StageLook& look, const StageMap& map) {
                 }
                 break;
             }
+            case WallKind::Trellis:
+                // A wooden lattice grown through with leaves.
+                cairo_save(cr);
+                cairo_rectangle(cr, left, top, right - left, bottom - top);
+                cairo_clip(cr);
+                for (double d = -(bottom - top); d < right - left; d += 8) {
+                    cairo_move_to(cr, left + d, bottom);
+                    cairo_line_to(cr, left + d + (bottom - top), top);
+                    cairo_move_to(cr, left + d, top);
+                    cairo_line_to(cr, left + d + (bottom - top), bottom);
+                }
+                setColour(cr, Rgb{0.62, 0.44, 0.26});
+                cairo_set_line_width(cr, 2.2);
+                cairo_stroke(cr);
+                for (double y = top + 5; y < bottom; y += 11) {
+                    ellipsePath(cr, left + (right - left) * hash01(static_cast<int>(y), r.x1, 42), y, 3, 2);
+                    fillInked(cr, palette::Leaf, 0.8);
+                }
+                cairo_restore(cr);
+                break;
             case WallKind::SteelGrating:
                 cairo_save(cr);
                 cairo_rectangle(cr, left, top, right - left, bottom - top);
@@ -983,6 +1051,24 @@ void hazards(cairo_t* cr, const StageLook& look, const StageMap& map) {
                 }
                 break;
             }
+            case HazardKind::Thorns:
+                // A bramble: a thick stem along the bed with curved thorns standing up from it.
+                for (double x = x0 + 3; x < x1; x += 6) {
+                    const double tip = tips + 3 * hash01(static_cast<int>(x), r.y1, 56);
+                    const double lean = (hash01(static_cast<int>(x), r.y1, 57) - 0.5) * 5;
+                    cairo_move_to(cr, x - 3, bottom - bed + 1);
+                    cairo_curve_to(cr, x - 1, bottom - bed - 3, x + lean - 1, tip + 3, x + lean, tip);
+                    cairo_curve_to(cr, x + lean + 1, tip + 4, x + 1, bottom - bed - 2, x + 3, bottom - bed + 1);
+                    cairo_close_path(cr);
+                    fillSpike(cr, Rgb{1.0, 0.86, 0.94}, shade(danger, -0.35), tip, bottom - bed);
+                }
+                cairo_move_to(cr, x0 - 1, bottom - bed + 1);
+                for (double x = x0; x <= x1 + 1; x += 4)
+                    cairo_line_to(cr, x, bottom - bed + 1 + 1.5 * std::sin(x / 9.0));
+                setColour(cr, Rgb{0.30, 0.42, 0.20});
+                cairo_set_line_width(cr, 3.5);
+                cairo_stroke(cr);
+                break;
             case HazardKind::Stakes:
                 for (double x = x0 + 2; x < x1; x += 7) {
                     const double ember = hash01(static_cast<int>(x), r.y1, 54);

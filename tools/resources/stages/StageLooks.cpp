@@ -46,6 +46,12 @@ const std::vector<StageLook>& stageLooks() {
          RockKind::Keep, Rgb{0.36, 0.33, 0.42}, Rgb{0.17, 0.15, 0.22}, Rgb{0.08, 0.07, 0.11},
          FloorEdge::Flagstones, HazardKind::Acid, Rgb{0.40, 0.92, 0.16}, WallKind::Portcullis,
          "banner spears crates signpost tablet warning"},
+        {"skyGarden", "a garden in the sky: a pale teal sky, floating islands of white marble under moss, magenta thorns",
+         true, Rgb{0.16, 0.42, 0.50}, Rgb{0.82, 0.95, 0.94}, Rgb{0.70, 0.86, 0.86}, Rgb{0.60, 0.80, 0.72},
+         Rgb{0.80, 0.90, 0.88}, Rgb{0.66, 0.80, 0.80}, Rgb{0.88, 0.96, 0.94},
+         RockKind::Marble, Rgb{0.58, 0.64, 0.66}, Rgb{0.26, 0.32, 0.36}, Rgb{0.12, 0.18, 0.22},
+         FloorEdge::Moss, HazardKind::Thorns, Rgb{0.90, 0.16, 0.56}, WallKind::Trellis,
+         "tree bush flowers signpost tablet warning"},
     };
     return looks;
 }

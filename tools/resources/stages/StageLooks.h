@@ -20,10 +20,11 @@ enum class RockKind {
     Strata,      // layered dark rock speckled with ore (a mine)
     CastIron,    // soot-dark cast iron panels, ribbed and bolted (a foundry)
     Keep,        // great grey-violet ashlar with arrow slits (a goblin fortress)
+    Marble,      // floating islands of veined white marble (a garden in the sky)
 };
 
 // The edge where a floor meets the open space above it.
-enum class FloorEdge { Grass, Snow, BrassTrim, SteelLip, Timber, Girder, Flagstones };
+enum class FloorEdge { Grass, Snow, BrassTrim, SteelLip, Timber, Girder, Flagstones, Moss };
 
 // The look of the deadly ground.
 enum class HazardKind {
@@ -34,10 +35,11 @@ enum class HazardKind {
     Stakes,     // sharpened stakes over glowing embers
     Molten,     // a pool of molten iron, its crust cracking and splashing
     Acid,       // a bubbling green acid pool
+    Thorns,     // a bramble of curved thorns on a magenta bed
 };
 
 // The look of Wall cells, which stop a Character but hold nobody up.
-enum class WallKind { Palisade, IcePillar, BrassBars, SteelGrating, PitProps, Firebrick, Portcullis };
+enum class WallKind { Palisade, IcePillar, BrassBars, SteelGrating, PitProps, Firebrick, Portcullis, Trellis };
 
 struct StageLook {
     const char* name;

@@ -18,6 +18,8 @@ std::vector<ObjectNeed> stageNeeds(int stageNumber) {
             return stage10Needs();
         case 11:
             return stage11Needs();
+        case 12:
+            return stage12Needs();
         default:
             return {};
     }

@@ -28,5 +28,6 @@ std::vector<ObjectNeed> stage4Needs();
 std::vector<ObjectNeed> stage5Needs();
 std::vector<ObjectNeed> stage10Needs();
 std::vector<ObjectNeed> stage11Needs();
+std::vector<ObjectNeed> stage12Needs();
 
 }  // namespace blixes

@@ -6,7 +6,8 @@ const std::vector<StylePainting>& stagePaintings() {
     static const std::vector<StylePainting> all = [] {
         std::vector<StylePainting> list;
         for (const auto* stage : {&stage2Paintings(), &stage3Paintings(), &stage4Paintings(), &stage5Paintings(),
-                                   &stage10Paintings(), &stage11Paintings()})
+                                   &stage10Paintings(), &stage11Paintings(),
+                                   &stage12Paintings()})
             list.insert(list.end(), stage->begin(), stage->end());
         return list;
     }();

@@ -21,6 +21,7 @@ const std::vector<StylePainting>& stage4Paintings();
 const std::vector<StylePainting>& stage5Paintings();
 const std::vector<StylePainting>& stage10Paintings();
 const std::vector<StylePainting>& stage11Paintings();
+const std::vector<StylePainting>& stage12Paintings();
 
 // Every Stage's own styles, in Stage order.
 const std::vector<StylePainting>& stagePaintings();
