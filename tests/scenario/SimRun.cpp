@@ -84,11 +84,13 @@ SimFolder::SimFolder() {
     std::random_device device;
     root_ = fs::temp_directory_path() / ("blixes-sim-" + std::to_string(device()) + std::to_string(device()));
     fs::create_directories(root_ / "res");
-    // Everything but the videos: a headless run records the players instead of starting them.
+    // Everything but the videos (a headless run records the players instead of starting them) and any saved game
+    // a run of the build's own res/ left there: the demo holds none.
     for (const auto& entry : fs::recursive_directory_iterator(BLIXES_RES_DIR)) {
         const fs::path target = res() / fs::relative(entry.path(), BLIXES_RES_DIR);
+        const fs::path extension = entry.path().extension();
         if (entry.is_directory()) fs::create_directories(target);
-        else if (entry.path().extension() != ".avi") fs::copy_file(entry.path(), target);
+        else if (extension != ".avi" && extension != ".sav") fs::copy_file(entry.path(), target);
     }
 }
 

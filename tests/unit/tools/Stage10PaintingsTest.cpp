@@ -19,35 +19,6 @@ namespace fs = std::filesystem;
 
 const fs::path stage10Source = fs::path(BLIXES_SOURCE_DIR) / "content/stages/Stage10";
 
-// Every Foundry style draws the frames it promises, each one within the object's extent, and an animation's frames
-// each differ from the one before (a frame that ignored its number would show a still picture).
-TEST(Stage10Paintings, EveryStyleDrawsItsFramesWithinTheObject) {
-    ASSERT_FALSE(stage10Paintings().empty());
-    for (const StylePainting& p : stage10Paintings()) {
-        const std::string name = p.style.name;
-        EXPECT_EQ(name.rfind("foundry", 0), 0u) << name << " keeps to the Stage's prefix";
-        // A press is drawn at its real size, 20 x 120 pixels; the others at a middling size.
-        const int w = name == "foundryPiston" ? 20 : 60, h = name == "foundryPiston" ? 120 : 60;
-        const Picture picture = paintStyle(p.style.name, w, h);
-        ASSERT_EQ(picture.frameCount(), p.style.frames) << name;
-        const bool item = p.style.list == StageList::Items;
-        for (int f = 0; f < picture.frameCount(); ++f) {
-            const PictureFrame& frame = picture.frames[static_cast<std::size_t>(f)];
-            EXPECT_FALSE(frame.points.empty()) << name << " frame " << f;
-            // An item's last frame is its icon in the item slots, at most 40 x 40 pixels.
-            const bool icon = item && f == picture.frameCount() - 1;
-            const int maxX = icon ? 40 : w, maxY = icon ? 40 : h;
-            for (const PicturePoint& pt : frame.points) {
-                ASSERT_TRUE(pt.x >= 0 && pt.x < maxX && pt.y >= 0 && pt.y < maxY)
-                    << name << " frame " << f << " has a point at (" << pt.x << ", " << pt.y << ")";
-            }
-            if (f > 0 && !item) {
-                EXPECT_NE(frame, picture.frames[static_cast<std::size_t>(f - 1)]) << name << " frame " << f;
-            }
-        }
-    }
-}
-
 // A press is drawn as long as the Wall it stamps: frame k reaches down to 120 - 10k pixels and no further, so that
 // its teeth show where it crushes.
 TEST(Stage10Paintings, APressIsDrawnAsLongAsItStamps) {

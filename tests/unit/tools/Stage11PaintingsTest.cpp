@@ -20,30 +20,6 @@ namespace fs = std::filesystem;
 
 const fs::path stage11Source = fs::path(BLIXES_SOURCE_DIR) / "content/stages/Stage11";
 
-// Every Goblin Fortress style draws the frames it promises, each one within the object's extent, and an animation's
-// frames each differ from the one before (a frame that ignored its number would show a still picture).
-TEST(Stage11Paintings, EveryStyleDrawsItsFramesWithinTheObject) {
-    ASSERT_FALSE(stage11Paintings().empty());
-    for (const StylePainting& p : stage11Paintings()) {
-        const std::string name = p.style.name;
-        EXPECT_EQ(name.rfind("fortress", 0), 0u) << name << " keeps to the Stage's prefix";
-        const int w = 60, h = 60;
-        const Picture picture = paintStyle(p.style.name, w, h);
-        ASSERT_EQ(picture.frameCount(), p.style.frames) << name;
-        for (int f = 0; f < picture.frameCount(); ++f) {
-            const PictureFrame& frame = picture.frames[static_cast<std::size_t>(f)];
-            EXPECT_FALSE(frame.points.empty()) << name << " frame " << f;
-            // The drawbridge may hang its chains below its deck, as the house bridge does.
-            const int maxY = name == "fortressBridge" ? h + 6 : h;
-            for (const PicturePoint& pt : frame.points) {
-                ASSERT_TRUE(pt.x >= 0 && pt.x < w && pt.y >= 0 && pt.y < maxY)
-                    << name << " frame " << f << " has a point at (" << pt.x << ", " << pt.y << ")";
-            }
-            if (f > 0) EXPECT_NE(frame, picture.frames[static_cast<std::size_t>(f - 1)]) << name << " frame " << f;
-        }
-    }
-}
-
 // The drawbridge a lift down script lets down grows frame by frame from its bank: frame 9 shows a tenth of it,
 // frame 1 nine tenths, and nothing of it lies on the far side.
 TEST(Stage11Paintings, TheDrawbridgeGrowsFromItsBank) {

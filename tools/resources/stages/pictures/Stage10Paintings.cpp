@@ -21,16 +21,6 @@ constexpr Rgb Hot{1.0, 0.50, 0.08};
 constexpr Rgb WhiteHot{1.0, 0.92, 0.55};
 constexpr Rgb Hazard{0.96, 0.74, 0.10};
 
-Rgb tintOf(const PictureOrder& order, Rgb otherwise) {
-    const std::string tint = order.options.value("tint", std::string());
-    if (tint == "red") return palette::Berry;
-    if (tint == "green") return palette::Leaf;
-    if (tint == "blue") return palette::Sky;
-    if (tint == "gold") return palette::Sun;
-    if (tint == "violet") return palette::Plum;
-    return otherwise;
-}
-
 void bolts(cairo_t* cr, double x0, double x1, double y, double step) {
     for (double x = x0; x <= x1; x += step) {
         ellipsePath(cr, x, y, 1.2, 1.2);

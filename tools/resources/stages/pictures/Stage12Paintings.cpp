@@ -21,15 +21,6 @@ constexpr Rgb DarkBronze{0.16, 0.34, 0.32};
 constexpr Rgb Wood{0.56, 0.38, 0.22};
 constexpr Rgb Glass{0.46, 0.86, 0.84};
 
-Rgb tintOf(const PictureOrder& order, Rgb otherwise) {
-    const std::string tint = order.options.value("tint", std::string());
-    if (tint == "red") return palette::Berry;
-    if (tint == "gold") return palette::Sun;
-    if (tint == "blue") return palette::Sky;
-    if (tint == "silver") return Rgb{0.86, 0.90, 0.96};
-    return otherwise;
-}
-
 // A slab of veined marble with a bronze rim, the garden's floors that move.
 void marbleSlab(cairo_t* cr, double x, double y, double w, double h) {
     roundedRectPath(cr, x, y, w, h, 2.5);

@@ -21,16 +21,6 @@ constexpr Rgb Brass{0.84, 0.66, 0.30};
 constexpr Rgb Ore{0.38, 0.78, 0.86};
 constexpr Rgb Ember{0.98, 0.46, 0.16};
 
-Rgb tintOf(const PictureOrder& order, Rgb otherwise) {
-    const std::string tint = order.options.value("tint", std::string());
-    if (tint == "red") return palette::Berry;
-    if (tint == "green") return palette::Leaf;
-    if (tint == "blue") return palette::Sky;
-    if (tint == "gold") return palette::Sun;
-    if (tint == "violet") return palette::Plum;
-    return otherwise;
-}
-
 void rivets(cairo_t* cr, double x0, double x1, double y, double step) {
     for (double x = x0; x <= x1; x += step) {
         ellipsePath(cr, x, y, 1.1, 1.1);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/Picture.h"
+#include "resources/art/Style.h"
 #include "resources/stages/StageStyles.h"
 
 namespace blixes {
@@ -22,6 +23,9 @@ const std::vector<StylePainting>& stage5Paintings();
 const std::vector<StylePainting>& stage10Paintings();
 const std::vector<StylePainting>& stage11Paintings();
 const std::vector<StylePainting>& stage12Paintings();
+
+// The colour an order's "tint" option names (red, green, blue, gold, violet, silver), or otherwise.
+art::Rgb tintOf(const PictureOrder& order, art::Rgb otherwise);
 
 // Every Stage's own styles, in Stage order.
 const std::vector<StylePainting>& stagePaintings();
