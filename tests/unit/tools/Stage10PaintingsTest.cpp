@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
+#include "../../support/DemoStageSource.h"
 #include "../../support/StylePictures.h"
 #include "data/Picture.h"
 #include "resources/stages/StageSource.h"
@@ -14,10 +14,6 @@ namespace blixes {
 namespace {
 
 using test::paintStyle;
-
-namespace fs = std::filesystem;
-
-const fs::path stage10Source = fs::path(BLIXES_SOURCE_DIR) / "content/stages/Stage10";
 
 // A press is drawn as long as the Wall it stamps: frame k reaches down to 120 - 10k pixels and no further, so that
 // its teeth show where it crushes.
@@ -34,20 +30,7 @@ TEST(Stage10Paintings, APressIsDrawnAsLongAsItStamps) {
     }
 }
 
-class Stage10Source : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { source_ = new StageSource(readStageSource(stage10Source, 10)); }
-    static void TearDownTestSuite() {
-        delete source_;
-        source_ = nullptr;
-    }
-    static const StageSource& source() { return *source_; }
-    static CellCode cell(int column, int row) { return source_->map.at(column, row); }
-
-private:
-    static StageSource* source_;
-};
-StageSource* Stage10Source::source_ = nullptr;
+using Stage10Source = test::DemoStageSource<10>;
 
 // The driven lift is a lift with bounds around the row where it halts, and at each of its three stops a floor
 // beside its shaft meets its top row: the top bound, row 73 and the bottom bound.

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <utility>
 
+#include "../../support/DemoStageSource.h"
 #include "../../support/StylePictures.h"
 #include "data/Picture.h"
 #include "resources/stages/StageSource.h"
@@ -15,10 +15,6 @@ namespace blixes {
 namespace {
 
 using test::paintStyle;
-
-namespace fs = std::filesystem;
-
-const fs::path stage11Source = fs::path(BLIXES_SOURCE_DIR) / "content/stages/Stage11";
 
 // The drawbridge a lift down script lets down grows frame by frame from its bank: frame 9 shows a tenth of it,
 // frame 1 nine tenths, and nothing of it lies on the far side.
@@ -39,25 +35,14 @@ TEST(Stage11Paintings, TheDrawbridgeGrowsFromItsBank) {
             const auto [nearest, farthest] = reach(k);
             EXPECT_LE(nearest, 2) << from << ", frame " << k << " starts at its bank";
             EXPECT_LE(farthest, 120 * (10 - k) / 10) << from << ", frame " << k;
-            if (k < 9) EXPECT_GT(farthest, reach(k + 1).second) << from << ", frame " << k << " reaches further";
+            if (k < 9) {
+                EXPECT_GT(farthest, reach(k + 1).second) << from << ", frame " << k << " reaches further";
+            }
         }
     }
 }
 
-class Stage11Source : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { source_ = new StageSource(readStageSource(stage11Source, 11)); }
-    static void TearDownTestSuite() {
-        delete source_;
-        source_ = nullptr;
-    }
-    static const StageSource& source() { return *source_; }
-    static CellCode cell(int column, int row) { return source_->map.at(column, row); }
-
-private:
-    static StageSource* source_;
-};
-StageSource* Stage11Source::source_ = nullptr;
+using Stage11Source = test::DemoStageSource<11>;
 
 // The gate lift is driven by its riders and stops at row 73 when neither Climb key is held: its bounds lie on both
 // sides of row 73, and at its top, at row 73 and at its bottom a floor meets the shaft on one side or the other, so

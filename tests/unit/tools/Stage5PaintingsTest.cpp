@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
+#include "../../support/DemoStageSource.h"
 #include "../../support/StylePictures.h"
 #include "data/Picture.h"
 #include "resources/stages/StageSource.h"
@@ -14,10 +14,6 @@ namespace blixes {
 namespace {
 
 using test::paintStyle;
-
-namespace fs = std::filesystem;
-
-const fs::path stage5Source = fs::path(BLIXES_SOURCE_DIR) / "content/stages/Stage05";
 
 // The placements the Stage's scripts and machines rely on, read from the demo source.
 // The keypad's digits read at a glance: on every digit key the dark digit stands at least 12 pixels tall, and the
@@ -42,20 +38,7 @@ TEST(Stage5Paintings, TheKeypadsDigitsAreLargeEnoughToRead) {
         EXPECT_GE(inkHeight(keypad.frames[static_cast<std::size_t>(f)], 130, 200, 3, 30, pale), 18) << "frame " << f;
 }
 
-class Stage5Source : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { source_ = new StageSource(readStageSource(stage5Source, 5)); }
-    static void TearDownTestSuite() {
-        delete source_;
-        source_ = nullptr;
-    }
-    static const StageSource& source() { return *source_; }
-    static CellCode cell(int column, int row) { return source_->map.at(column, row); }
-
-private:
-    static StageSource* source_;
-};
-StageSource* Stage5Source::source_ = nullptr;
+using Stage5Source = test::DemoStageSource<5>;
 
 // The cabins and the paternoster cars are lifts with travel bounds (a lift without them would run to row 0);
 // the plates rest.

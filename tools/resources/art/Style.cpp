@@ -28,6 +28,14 @@ void fillShaded(cairo_t* cr, Rgb base, double x0, double y0, double x1, double y
     outline(cr);
 }
 
+void rivetRow(cairo_t* cr, double x0, double x1, double y, double step, double radius, Rgb colour) {
+    for (double x = x0; x <= x1 + 0.01; x += step) {
+        ellipsePath(cr, x, y, radius, radius);
+        setColour(cr, colour);
+        cairo_fill(cr);
+    }
+}
+
 void fillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
     cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);

@@ -35,6 +35,8 @@ void setColour(cairo_t* cr, Rgb c, double alpha = 1.0);
 // Fills the current path with a soft top-left light and strokes it with the outline, then clears the path.
 void fillShaded(cairo_t* cr, Rgb base, double x0, double y0, double x1, double y1);
 void outline(cairo_t* cr, double width = OutlineWidth);
+// A row of round rivet heads of the radius from (x0, y) to (x1, y), every step pixels.
+void rivetRow(cairo_t* cr, double x0, double x1, double y, double step, double radius, Rgb colour);
 // Fills the current path from top at row y0 to bottom at row y1 and keeps the path for a stroke.
 void fillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom);
 // Adds an ellipse centred at (cx, cy) to the current path.

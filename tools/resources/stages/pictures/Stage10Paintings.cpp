@@ -22,11 +22,7 @@ constexpr Rgb WhiteHot{1.0, 0.92, 0.55};
 constexpr Rgb Hazard{0.96, 0.74, 0.10};
 
 void bolts(cairo_t* cr, double x0, double x1, double y, double step) {
-    for (double x = x0; x <= x1; x += step) {
-        ellipsePath(cr, x, y, 1.2, 1.2);
-        setColour(cr, shade(Iron, 0.55));
-        cairo_fill(cr);
-    }
+    rivetRow(cr, x0, x1, y, step, 1.2, shade(Iron, 0.55));
 }
 
 // Black and yellow warning stripes over a band.

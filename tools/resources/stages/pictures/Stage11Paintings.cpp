@@ -23,11 +23,7 @@ constexpr Rgb Flame{1.0, 0.66, 0.20};
 constexpr Rgb GreenFire{0.56, 0.96, 0.30};
 
 void rivets(cairo_t* cr, double x0, double x1, double y, double step) {
-    for (double x = x0; x <= x1; x += step) {
-        ellipsePath(cr, x, y, 1.2, 1.2);
-        setColour(cr, shade(Iron, 0.6));
-        cairo_fill(cr);
-    }
+    rivetRow(cr, x0, x1, y, step, 1.2, shade(Iron, 0.6));
 }
 
 // A run of heavy oak planks held by an iron strap along the middle, the deck of the lift and of the drawbridges.

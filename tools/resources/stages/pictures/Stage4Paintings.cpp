@@ -21,11 +21,7 @@ constexpr Rgb Glow{0.55, 1.00, 0.62};
 
 // Rivets along a line from (x0, y) to (x1, y), every step pixels.
 void rivets(cairo_t* cr, double x0, double x1, double y, double step) {
-    for (double x = x0; x <= x1 + 0.01; x += step) {
-        ellipsePath(cr, x, y, 1.4, 1.4);
-        setColour(cr, shade(Steel, 0.45));
-        cairo_fill(cr);
-    }
+    rivetRow(cr, x0, x1, y, step, 1.4, shade(Steel, 0.45));
 }
 
 // Yellow and black stripes over the rectangle.

@@ -22,11 +22,7 @@ constexpr Rgb Ore{0.38, 0.78, 0.86};
 constexpr Rgb Ember{0.98, 0.46, 0.16};
 
 void rivets(cairo_t* cr, double x0, double x1, double y, double step) {
-    for (double x = x0; x <= x1; x += step) {
-        ellipsePath(cr, x, y, 1.1, 1.1);
-        setColour(cr, shade(Iron, 0.45));
-        cairo_fill(cr);
-    }
+    rivetRow(cr, x0, x1, y, step, 1.1, shade(Iron, 0.45));
 }
 
 // A plate of riveted iron, the body of most of the mine's machinery.
