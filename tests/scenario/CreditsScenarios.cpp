@@ -90,7 +90,9 @@ TEST(CreditsScenario, MissingCreditsFilesDoNotStopTheEnding) {
         auto r = folder.run({"--stage", "13", "--ticks", "2000"}, press(40, "Return"), 120);
         ASSERT_EQ(r.exitCode, 0) << c.missing;
         EXPECT_EQ(r.state["CreditsTick"], 91) << c.missing;
-        if (c.endTick) EXPECT_EQ(r.state["tick"], c.endTick) << c.missing;
+        if (c.endTick) {
+            EXPECT_EQ(r.state["tick"], c.endTick) << c.missing;
+        }
         ASSERT_EQ(r.state["messageBoxes"].size(), c.messages) << c.missing;
         if (c.messages) {
             EXPECT_EQ(r.state["messageBoxes"][0]["text"], "Cannot load DIB file");

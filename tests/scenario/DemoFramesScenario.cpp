@@ -148,8 +148,7 @@ TEST_P(DemoFrames, EveryShotOfTheSolutionIsAsRecorded) {
     const DemoStage demo = GetParam();
     SimFolder folder;
     const std::string stage = std::to_string(demo.stage);
-    const std::string keys =
-        sourceText("content/stages/Stage" + std::string(demo.stage < 10 ? "0" : "") + stage + "/solution.keys");
+    const std::string keys = demoStageKeys(demo.stage);
     const auto shots = folder.root() / "shots";
     std::filesystem::create_directories(shots);
     auto r = folder.run(

@@ -66,10 +66,6 @@ int lastEventTick(const std::string& script) {
     return last;
 }
 
-std::string solutionKeys(int stage) {
-    return sourceText("content/stages/Stage0" + std::to_string(stage) + "/solution.keys");
-}
-
 // Each demo Stage's README plays its solution with `blixes-tool sim --stage N --input .../solution.keys`, without
 // --ticks: the run ends by itself, 200 ticks after the script's last key, or sooner when the game ends (after Stage
 // 3 comes Stage 20, which the demo lacks).
@@ -85,7 +81,7 @@ TEST(DemoStageScenario, EachSolutionsRunEndsByItself) {
                           {5, nullptr}};
     for (const Case& c : cases) {
         SimFolder folder;
-        const std::string keys = solutionKeys(c.stage);
+        const std::string keys = demoStageKeys(c.stage);
         auto r = folder.run({"--stage", std::to_string(c.stage)}, keys);
         ASSERT_EQ(r.exitCode, 0) << "Stage " << c.stage;
         if (c.gameEndsWith) {
@@ -104,7 +100,7 @@ TEST(DemoStageScenario, EachSolutionsRunEndsByItself) {
 // at most its latest 50,000 entries and counts the earlier ones it let go, so the run stays in the same memory.
 TEST(DemoStageScenario, ARunFiftyThousandTicksPastItsEndKeepsEveryRecordBounded) {
     SimFolder folder;
-    const std::string keys = solutionKeys(2);
+    const std::string keys = demoStageKeys(2);
     const int end = lastEventTick(keys) + 200 + 50000;
     auto r = folder.run({"--stage", "2", "--ticks", std::to_string(end)}, keys);
     ASSERT_EQ(r.exitCode, 0);

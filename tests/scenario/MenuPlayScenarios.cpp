@@ -204,13 +204,6 @@ TEST(MenuPlayScenario, EachPasswordStartsItsStage) {
     }
 }
 
-// The key script of a demo Stage's solution.
-std::string solutionKeys(int stage) {
-    char path[64];
-    std::snprintf(path, sizeof path, "content/stages/Stage%02d/solution.keys", stage);
-    return sourceText(path);
-}
-
 // A whole demo game from the menu: "new game" loads Stage 1 and plays its video, the Characters appear over the
 // same 27 ticks as in a Stage started at once, and the Stage 1 solution, played that much later, reaches the exit
 // at the same tick after the load. Each Stage-complete dialog then loads the next entry's Stage, whose Characters
@@ -245,11 +238,11 @@ TEST(MenuPlayScenario, AWholeGameFromNewGameThroughEveryDemoStageInTurn) {
     std::size_t entry = 0;
     for (; entry < table.size() && demoStage(table[entry]["stage"]); ++entry) {
         const int stage = table[entry]["stage"];
-        auto alone = folder.run({"--stage", std::to_string(stage), "--ticks", "4000"}, solutionKeys(stage));
+        auto alone = folder.run({"--stage", std::to_string(stage), "--ticks", "4000"}, demoStageKeys(stage));
         ASSERT_EQ(alone.exitCode, 0) << "Stage " << stage << alone.stateText;
         ASSERT_FALSE(alone.state["dialogsOpened"].empty()) << "the solution finishes Stage " << stage;
         const int exitTick = stageStart + alone.state["dialogsOpened"][0]["tick"].get<int>();
-        keys += shiftTicks(solutionKeys(stage), stageStart);
+        keys += shiftTicks(demoStageKeys(stage), stageStart);
         played.push_back(stage);
         exits.push_back(exitTick);
         stageStart = exitTick + 40;

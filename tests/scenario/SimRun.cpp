@@ -21,6 +21,12 @@ std::string sourceText(const std::string& relative) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+std::string demoStageKeys(int stage, const std::string& name) {
+    char folder[32];
+    std::snprintf(folder, sizeof folder, "content/stages/Stage%02d/", stage);
+    return sourceText(folder + name);
+}
+
 void expectEveryoneAliveAndUnhurt(const nlohmann::json& state) {
     for (const auto& c : state["characters"]) {
         EXPECT_EQ(c["dead"], false) << "Character " << c["index"];

@@ -12,6 +12,8 @@ namespace blixes::test {
 
 // The text of a file of the source tree (a key script of content/, for example); throws when it cannot be read.
 std::string sourceText(const std::string& relative);
+// A key script of demo Stage N's source folder, content/stages/StageNN/ (its solution unless named).
+std::string demoStageKeys(int stage, const std::string& name = "solution.keys");
 // The key script of the demo Stage 1's solution.
 inline std::string stage1SolutionKeys() { return sourceText("content/stages/Stage01/solution.keys"); }
 
