@@ -44,6 +44,22 @@ struct StageFixture {
     }
     // Puts Character i at a cell, seen through the camera.
     void place(int i, int cellX, int cellY, CameraView camera) { test::placeCharacter(party[i], cellX, cellY, camera); }
+
+    // A whole frame of play through the camera, with an empty InterfaceBar and no key held.
+    Surface drawFrame(const CameraView& camera) {
+        Surface backBuffer(1000, 800);
+        Surface window(800, 600);
+        InterfaceBar bar;
+        Picture none;
+        KeyboardState keys;
+        LayeredDisplay layered;
+        int shownNote = -1;
+        bool hudRequest = false;
+        FrameScene scene{stage, party, camera, backBuffer, bar, InterfaceBarPictures{none, none, none}, keys,
+                         layered, false, nullptr, nullptr, shownNote, hudRequest, {}};
+        blixes::drawFrame(scene, window);
+        return window;
+    }
 };
 
 TEST(CharacterDrawOrder, TheCurrentCharacterIsDrawnLast) {
@@ -59,17 +75,7 @@ TEST(DrawFrame, TheCurrentCharacterIsOnTopWhereAllThreeStandTogether) {
         const CameraView camera{100, 100};
         for (int i = 0; i < 3; ++i) f.place(i, 30, 30, camera);
         f.party.currentCharacter = current;
-        Surface backBuffer(1000, 800);
-        Surface window(800, 600);
-        InterfaceBar bar;
-        Picture none;
-        KeyboardState keys;
-        LayeredDisplay layered;
-        int shownNote = -1;
-        bool hudRequest = false;
-        FrameScene scene{f.stage, f.party, camera, backBuffer, bar, InterfaceBarPictures{none, none, none}, keys,
-                         layered, false, nullptr, nullptr, shownNote, hudRequest, {}};
-        drawFrame(scene, window);
+        const Surface window = f.drawFrame(camera);
         EXPECT_EQ(window.pixelAt(300 - 100 + 1, 300 - 100 + 1).bgr, colours[current]) << "current " << current;
         EXPECT_EQ(window.pixelAt(0, 0).bgr, Scenery);
     }
@@ -81,17 +87,7 @@ TEST(DrawFrame, TheExitArrowMarksMover0InStages10And11) {
         StageFixture f(stage);
         f.stage.movers.emplace_back(f.stage.grid, 30, 20, 4, 2, MoverState::Resting, 0, 0, 0);
         const CameraView camera{100, 100};
-        Surface backBuffer(1000, 800);
-        Surface window(800, 600);
-        InterfaceBar bar;
-        Picture none;
-        KeyboardState keys;
-        LayeredDisplay layered;
-        int shownNote = -1;
-        bool hudRequest = false;
-        FrameScene scene{f.stage, f.party, camera, backBuffer, bar, InterfaceBarPictures{none, none, none}, keys,
-                         layered, false, nullptr, nullptr, shownNote, hudRequest, {}};
-        drawFrame(scene, window);
+        const Surface window = f.drawFrame(camera);
         // The arrow's head, between (X - 8, Y + 7), (X + 2, Y + 7) and (X - 3, Y + 12) with X, Y the lift's corner.
         const bool arrow = stage == 10 || stage == 11;
         EXPECT_EQ(window.pixelAt(300 - 100 - 3, 200 - 100 + 9).bgr != Scenery, arrow) << "Stage " << stage;
